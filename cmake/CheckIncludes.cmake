@@ -1,0 +1,11 @@
+# Fails when a file below FOLDER includes a header of the project from outside the ALLOWED folders.
+list(FILTER ALLOWED EXCLUDE REGEX "^$")
+list(JOIN ALLOWED "|" allowed)
+file(GLOB_RECURSE files ${FOLDER}/*.h ${FOLDER}/*.cpp)
+foreach(file IN LISTS files)
+    file(STRINGS ${file} includes REGEX "^#include \"")
+    list(FILTER includes EXCLUDE REGEX "^#include \"(${allowed})/")
+    foreach(include IN LISTS includes)
+        message(SEND_ERROR "${file} may not ${include}")
+    endforeach()
+endforeach()

@@ -1,0 +1,32 @@
+#include "platform/modeler/MainLoop.h"
+
+void ZYNMainLoop::Post(std::function<void()> iTask)
+{
+    _tasks.push_back(std::move(iTask));
+    WakeUp();
+}
+
+void ZYNMainLoop::RunPending()
+{
+    if (_blocked)
+        return;
+
+    const ScopedValue running(_blocked, true);
+    while (!_tasks.empty()) {
+        const std::function<void()> task = std::move(_tasks.front());
+        _tasks.pop_front();
+        task();
+    }
+}
+
+void ZYNMainLoop::SetWakeUp(std::function<void()> iWakeUp)
+{
+    _wakeUp = std::move(iWakeUp);
+    WakeUp();
+}
+
+void ZYNMainLoop::WakeUp() const
+{
+    if (_wakeUp && !_tasks.empty())
+        _wakeUp();
+}
