@@ -53,6 +53,11 @@ std::ostream& operator<<(std::ostream& ioStream, const ZYNText& iText)
     return ioStream << iText.View();
 }
 
+ZYNUnicodeString ZYNUnicodeString::BuildFromUTF8(std::string_view iBytes)
+{
+    return QString::fromUtf8(iBytes.data(), std::ssize(iBytes)).toStdString();
+}
+
 ZYNUnicodeString ZYNUnicodeString::BuildFromNum(double iNumber)
 {
     std::array<char, 40> digits{};

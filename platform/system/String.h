@@ -84,6 +84,9 @@ public:
     using ZYNText::ZYNText;
     ZYNUnicodeString(const ZYNText& iText) : ZYNText(iText) {}
 
+    /// The text in bytes that come from outside. What is not UTF-8 becomes the replacement character.
+    static ZYNUnicodeString BuildFromUTF8(std::string_view iBytes);
+
     /// The shortest text that reads back as exactly this number, the same under every locale.
     static ZYNUnicodeString BuildFromNum(double iNumber);
     static ZYNUnicodeString BuildFromNum(int iNumber);
