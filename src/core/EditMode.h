@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/knowledge/AttributeInfos.h"
+
 #include <string_view>
 
 /// The names of the modes that a frame works in.
@@ -24,4 +26,14 @@ constexpr ModeCode CodeOfMode(std::string_view iMode)
     if (iMode == EditMode::kEdition)
         return ModeCode::Edition;
     return iMode == EditMode::kBrowse ? ModeCode::Browse : ModeCode::Other;
+}
+
+/// The mask that decides which attributes a mode lists, checks and pastes.
+constexpr ZYNMask MaskOf(ModeCode iMode)
+{
+    switch (iMode) {
+    case ModeCode::Edition: return ZYNMask::Edition;
+    case ModeCode::Browse: return ZYNMask::Browse;
+    default: return ZYNMask::Creation;
+    }
 }

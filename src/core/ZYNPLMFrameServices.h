@@ -3,8 +3,7 @@
 #include "core/EditMode.h"
 #include "core/Export.h"
 
-#include "platform/system/Status.h"
-#include "platform/system/String.h"
+#include "platform/knowledge/Instance.h"
 
 class ZYNPathElement;
 class ZYNPLMProxyListener;
