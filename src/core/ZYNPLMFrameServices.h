@@ -5,8 +5,10 @@
 
 #include "platform/knowledge/Instance.h"
 
+class ZYNIPLMComponent;
 class ZYNPathElement;
 class ZYNPLMProxyListener;
+class ZYNPLMType;
 
 /// The stateless services that every frame, panel and editor stands on. Each topic has its own source file.
 class ZYN_EXPORT ZYNPLMFrameServices
@@ -44,5 +46,30 @@ public:
 
     // Layouts and customisation
 
-    // The attribute clipboard
+    /// Succeeds when the object's pages are customised for the mode: by several knowledge dialogs, whose titles
+    /// are then appended to `ioTitles` (may be null), by a custom dialog, or by a layout file of its type or,
+    /// when asked, of one of its extension types.
+    static ZYNStatus GetCustoLayoutStatus(const ZYNIInstance_var& iObject, const ZYNUnicodeString& iMode,
+                                          ZYNListValZYNUnicodeString* ioTitles, bool iWithExtensions);
+    static ZYNStatus GetCustoLayoutStatus(ZYNIPLMComponent* iComponent, const ZYNUnicodeString& iMode,
+                                          ZYNListValZYNUnicodeString* ioTitles, bool iWithExtensions);
+    /// The text of a title in the type's layout: its translation, or else the key itself. Fails for an empty text.
+    static ZYNStatus GetNLSCustoValue(const ZYNIType_var& iType, const ZYNUnicodeString& iKey, ZYNUnicodeString& oText);
+    /// Hands out a reference to the environment's type of that name; null when it has none.
+    static ZYNStatus GetExtTypeCusto(const ZYNString& iEnvironment, const ZYNString& iTypeName, ZYNPLMType*& oType);
+    /// Cuts a list of directories at each ";". `S_FALSE` for an empty text; fails when it begins or ends with one.
+    static ZYNStatus ParsePath(const ZYNUnicodeString& iPathList, ZYNListValZYNUnicodeString& oDirectories);
+
+    // The attribute clipboard. It has one slot for instances and one for all other objects, and lasts as long as the
+    // PLM session. The mode is "Creation" or "Edition"; null names stand for all attributes.
+
+    /// Keeps the values that the proxy has now.
+    static ZYNStatus CopyProxy(const ZYNIInstance_var& iProxy, const ZYNString& iMode,
+                               const ZYNListValZYNUnicodeString* iNames);
+    /// Writes the copied values into those of the named attributes that users may edit. Fails, and writes
+    /// nothing, when nothing was copied or the object may not be edited.
+    static ZYNStatus PasteAttributes(const ZYNIInstance_var& iProxy, const ZYNString& iMode,
+                                     const ZYNListValZYNUnicodeString* iNames);
+    /// Whether there is a copy for the proxy and, given names, whether one of them is editable in that copy.
+    static bool PasteAttributesAvailable(const ZYNIInstance_var& iProxy, const ZYNListValZYNUnicodeString* iNames);
 };
