@@ -1,6 +1,5 @@
-#include "core/ZYNPLMFrameServices.h"
-
 #include "core/LayoutFiles.h"
+#include "core/ZYNPLMFrameServices.h"
 
 #include "platform/system/MsgCatalog.h"
 

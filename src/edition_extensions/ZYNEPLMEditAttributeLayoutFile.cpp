@@ -1,6 +1,5 @@
-#include "edition_extensions/ZYNEPLMEditAttribute.h"
-
 #include "core/ZYNPLMFrameServices.h"
+#include "edition_extensions/ZYNEPLMEditAttribute.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,5 +1,4 @@
 #include "edition_extensions/ZYNEPLMEditAttribute.h"
-
 #include "widget_frames/DisplayPreferences.h"
 
 bool ZYNEPLMEditAttribute::IsExpanderCollapsed(const ZYNUnicodeString& iKey)
@@ -7,7 +6,8 @@ bool ZYNEPLMEditAttribute::IsExpanderCollapsed(const ZYNUnicodeString& iKey)
     return DisplayPreferences::IsExpanderCollapsed(iKey);
 }
 
-ZYNStatus ZYNEPLMEditAttribute::GetHiddenAttributes(const ZYNIInstance_var& iObject, ZYNListValZYNUnicodeString& ioNames)
+ZYNStatus ZYNEPLMEditAttribute::GetHiddenAttributes(const ZYNIInstance_var& iObject,
+                                                    ZYNListValZYNUnicodeString& ioNames)
 {
     if (!iObject)
         return E_INVALIDARG;
