@@ -66,6 +66,7 @@ class ZYNIInstance : public virtual ZYNIQynObject, public ZYNIAttributesDescript
     ZYN_DECLARE_CLASS(ZYNIInstance, ZYNBaseUnknown);
 
     /// The given parameters themselves become the attributes of their names; dynamic ones where the type has none.
+    /// Only a stored object's parameter is copied instead.
     explicit ZYNIInstance(ZYNIType_var iType, ZYNUnicodeString iName = {},
                           const ZYNListValZYNIQynParm_var& iParameters = {});
     ~ZYNIInstance() override;
@@ -148,6 +149,7 @@ private:
     void AddAttributesOf(const ZYNIType_var& iType);
     void Insert(Attribute iAttribute);
     void AdoptParameter(const ZYNIQynParm_var& iParameter);
+    void Own(ZYNIQynParm& ioParameter);
     void Disown(ZYNIQynParm& ioParameter) const;
     ZYNStatus AskToWrite(const ZYNIQynParm& iParameter, const ZYNDatum& iValue);
     template <class Message>

@@ -133,6 +133,7 @@ protected:
 
 private:
     friend class ZYNIInstance;
+    friend class ZYNIList;
     friend class ZYNIQynParmFactory;
 
     /// What a copy of the parameter has in common with it, beside the value.
@@ -157,8 +158,9 @@ private:
     ZYNIType_var _type;
     ZYNDatum _content;
     ZYNWeakHandle<ZYNIInstance> _linked;
-    ZYNBaseUnknown_var _keptAlive;  // the linked instance, where that makes no cycle
-    ZYNIInstance* _owner = nullptr; // the instance whose attribute this is
+    ZYNBaseUnknown_var _keptAlive;   // the linked instance, where that makes no cycle
+    ZYNIInstance* _owner = nullptr;  // the instance whose attribute this is
+    ZYNUnicodeString _attributeName; // its name there, which `Rename` leaves alone
     Presentation _presentation;
     ZYNCallbackManager _events;
 };
