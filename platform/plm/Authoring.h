@@ -1,0 +1,120 @@
+#pragma once
+
+#include "platform/plm/Component.h"
+
+// The objects that are loaded in the session, and the occurrences that the product tree shows of them.
+// `ZYNPLMSession::Load` makes them. A relation that leads nowhere gives an empty handle.
+
+/// An in-session object. It writes each set through to the store, under the stamp that it holds. A set that is
+/// refused leaves it unchanged and the reason in the last-error slot; found stale, it reads itself again once back
+/// in the main loop.
+class ZYNPLMAuthoringObject : public ZYNPLMObject
+{
+    ZYN_DECLARE_CLASS(ZYNPLMAuthoringObject, ZYNPLMObject);
+
+    /// An object of the class that its core kind asks for.
+    static ZYNHandle<ZYNPLMAuthoringObject> From(const ZYNPLMRecord& iRecord);
+
+    explicit ZYNPLMAuthoringObject(const ZYNPLMRecord& iRecord) : ZYNPLMObject(iRecord) {}
+
+protected:
+    ZYNStatus AcceptWrite(const ZYNAttributeInfos& iAttribute, const ZYNDatum& iValue) override;
+
+private:
+    void ReloadLater();
+};
+
+using ZYNPLMAuthoringObject_var = ZYNHandle<ZYNPLMAuthoringObject>;
+
+class ZYNIPLMNavReference : public ZYNPLMAuthoringObject
+{
+    ZYN_DECLARE_CLASS(ZYNIPLMNavReference, ZYNPLMAuthoringObject);
+
+    using ZYNPLMAuthoringObject::ZYNPLMAuthoringObject;
+
+    /// The entities of that kind that it aggregates: instances or representation instances.
+    ZYNList<ZYNPLMAuthoringObject_var> ListChildren(ZYNPLMCoreKind iKind) const;
+};
+
+using ZYNIPLMNavReference_var = ZYNHandle<ZYNIPLMNavReference>;
+
+class ZYNIPLMNavInstance : public ZYNPLMAuthoringObject
+{
+    ZYN_DECLARE_CLASS(ZYNIPLMNavInstance, ZYNPLMAuthoringObject);
+
+    using ZYNPLMAuthoringObject::ZYNPLMAuthoringObject;
+
+    ZYNIPLMNavReference_var GetReference() const;
+};
+
+using ZYNIPLMNavInstance_var = ZYNHandle<ZYNIPLMNavInstance>;
+
+class ZYNIPLMNavRepReference : public ZYNPLMAuthoringObject
+{
+    ZYN_DECLARE_CLASS(ZYNIPLMNavRepReference, ZYNPLMAuthoringObject);
+
+    using ZYNPLMAuthoringObject::ZYNPLMAuthoringObject;
+};
+
+using ZYNIPLMNavRepReference_var = ZYNHandle<ZYNIPLMNavRepReference>;
+
+class ZYNIPLMNavRepInstance : public ZYNPLMAuthoringObject
+{
+    ZYN_DECLARE_CLASS(ZYNIPLMNavRepInstance, ZYNPLMAuthoringObject);
+
+    using ZYNPLMAuthoringObject::ZYNPLMAuthoringObject;
+
+    ZYNIPLMNavRepReference_var GetRepReference() const;
+};
+
+using ZYNIPLMNavRepInstance_var = ZYNHandle<ZYNIPLMNavRepInstance>;
+
+/// A representation at one place of a product tree.
+class ZYNIPLMNavRepOccurrence : public ZYNIAlias
+{
+    ZYN_DECLARE_CLASS(ZYNIPLMNavRepOccurrence, ZYNBaseUnknown);
+
+    /// A representation that is opened on its own has no instance.
+    explicit ZYNIPLMNavRepOccurrence(ZYNIPLMNavRepReference_var iReference, ZYNIPLMNavRepInstance_var iInstance = {})
+        : _reference(std::move(iReference)), _instance(std::move(iInstance))
+    {}
+
+    const ZYNIPLMNavRepReference_var& GetRepReference() const { return _reference; }
+    const ZYNIPLMNavRepInstance_var& GetRepInstance() const { return _instance; }
+    ZYNUnicodeString GetAlias() const override { return _reference->GetAlias(); }
+
+private:
+    ZYNIPLMNavRepReference_var _reference;
+    ZYNIPLMNavRepInstance_var _instance;
+};
+
+using ZYNIPLMNavRepOccurrence_var = ZYNHandle<ZYNIPLMNavRepOccurrence>;
+
+class ZYNIPLMNavOccurrence;
+using ZYNIPLMNavOccurrence_var = ZYNHandle<ZYNIPLMNavOccurrence>;
+using ZYNListPtrZYNIPLMNavOccurrence = ZYNList<ZYNIPLMNavOccurrence_var>;
+
+/// A reference at one place of a product tree.
+class ZYNIPLMNavOccurrence : public ZYNIAlias
+{
+    ZYN_DECLARE_CLASS(ZYNIPLMNavOccurrence, ZYNBaseUnknown);
+
+    /// The root of a tree has no instance.
+    explicit ZYNIPLMNavOccurrence(ZYNIPLMNavReference_var iReference, ZYNIPLMNavInstance_var iInstance = {})
+        : _reference(std::move(iReference)), _instance(std::move(iInstance))
+    {}
+
+    const ZYNIPLMNavReference_var& GetReference() const { return _reference; }
+    const ZYNIPLMNavInstance_var& GetInstance() const { return _instance; }
+    /// That of its reference.
+    ZYNUnicodeString GetAlias() const override { return _reference->GetAlias(); }
+
+    /// New occurrences for what the reference aggregates. One that would repeat a reference above it is left out.
+    ZYNListPtrZYNIPLMNavOccurrence ListChildren() const;
+    ZYNList<ZYNIPLMNavRepOccurrence_var> ListRepOccurrences() const;
+
+private:
+    ZYNIPLMNavReference_var _reference;
+    ZYNIPLMNavInstance_var _instance;
+    ZYNList<ZYNIPLMNavReference_var> _above;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+// A decision that belongs to the application is a fact: a named value, which the data file or a test sets.
+// A fact that was never set is false or empty. To add one, name it here.
+
+/// The facts of an object, kept in the store: `component->Is(ZYNPLMFact::kEmbedded)`.
+namespace ZYNPLMFact {
+inline constexpr const char* kEmbedded = "Embedded";
+/// An instance that belongs to a frozen evolution.
+inline constexpr const char* kFrozen = "Frozen";
+inline constexpr const char* kNotEditable = "NotEditable";
+inline constexpr const char* kEntityRelation = "EntityRelation";
+/// It does not support the operation that edits attributes.
+inline constexpr const char* kFixedAttributes = "FixedAttributes";
+/// A representation that has a single instance.
+inline constexpr const char* kOnceInstantiable = "OnceInstantiable";
+/// An integer.
+inline constexpr const char* kScale = "Scale";
+/// The name of the type that users know it as, when that is not its own.
+inline constexpr const char* kUserType = "UserType";
+} // namespace ZYNPLMFact
+
+/// The facts of the session: `ZYNPLMSession::Get().Is(ZYNSessionFact::kOlderCreation)`.
+namespace ZYNSessionFact {
+/// New objects are initialised by the older route.
+inline constexpr const char* kOlderCreation = "OlderCreation";
+/// A text that initialisation rules build identifiers from.
+inline constexpr const char* kPrefixAndSuffix = "PrefixAndSuffix";
+} // namespace ZYNSessionFact

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "platform/knowledge/Datum.h"
+#include "platform/plm/Errors.h"
+#include "platform/plm/Identity.h"
+
+#include <map>
+#include <memory>
+
+/// Values by name. A name that is absent has an unset value.
+using ZYNPLMValues = std::map<ZYNString, ZYNDatum, std::less<>>;
+
+/// An object's place in its history. The objects of one family are versions of each other.
+struct ZYNPLMVersion
+{
+    /// Empty for an object that is alone in its history.
+    ZYNString family;
+    /// Each is empty for an object that has no versions of that kind.
+    ZYNUnicodeString major;
+    ZYNUnicodeString minor;
+};
+
+/// All that the store keeps of an object: `{.id = "bolt", .type = "Bolt", .values = {{"Pitch", 1.5}}}`.
+struct ZYNPLMRecord
+{
+    /// A new object that comes without one is given one.
+    ZYNString id;
+    ZYNString type;
+    ZYNListValZYNString extensions;
+    /// Those of the type and of the extension types.
+    ZYNPLMValues values;
+    /// For an instance: the id of the reference that aggregates it, and of the one that it is an instance of.
+    ZYNString owner;
+    ZYNString reference;
+    ZYNPLMVersion version;
+    ZYNUnicodeString reservedBy;
+    /// See `ZYNPLMFact`.
+    ZYNPLMValues facts;
+    ZYNPLMCEStamp stamp;
+};
+
+/// New values for some attributes of an object that was read with that stamp. An unset value clears.
+struct ZYNPLMChange
+{
+    ZYNString id;
+    ZYNPLMCEStamp stamp;
+    ZYNPLMValues values;
+};
+
+class ZYNSqlDatabase;
+
+/// The objects, in a file that several processes may share. It knows nothing of types: the session checks those.
+/// Each operation is one transaction: one that fails, or whose process is killed, changes nothing.
+class ZYNPLMStore
+{
+public:
+    /// An empty store in memory.
+    ZYNPLMStore();
+    ~ZYNPLMStore();
+
+    /// Opens a store, or creates it where there is no file or an empty one. Any other file that is not a store, and
+    /// one that cannot be written, is refused and left as it was.
+    static ZYNResult<std::unique_ptr<ZYNPLMStore>> Open(const ZYNUnicodeString& iPath);
+
+    /// Adds all the objects or none, and gives their ids. Relations may lead to any of them.
+    ZYNResult<ZYNListValZYNString> Create(const ZYNList<ZYNPLMRecord>& iRecords);
+    ZYNResult<ZYNPLMRecord> Read(std::string_view iId) const;
+
+    /// Makes all the changes or none, and gives the new stamp for each. Several may be of one object, under one
+    /// stamp. Refused for an object that another user has reserved, or whose stamp is no longer the given one.
+    ZYNResult<ZYNListValZYNPLMCEStamp> Write(const ZYNList<ZYNPLMChange>& iChanges, const ZYNUnicodeString& iUser);
+
+    /// Reserves the object for the user, or releases it; the stamp stays. Refused while another user holds it.
+    /// Users whose names differ only in case are the same.
+    [[nodiscard]] ZYNError_var SetReserved(std::string_view iId, const ZYNUnicodeString& iUser, bool iReserved);
+
+    /// Unset when the object has no such fact. Setting one leaves the stamp as it is.
+    ZYNResult<ZYNDatum> GetFact(std::string_view iId, std::string_view iName) const;
+    [[nodiscard]] ZYNError_var SetFact(std::string_view iId, std::string_view iName, const ZYNDatum& iValue);
+
+    // Ids, oldest object first.
+
+    ZYNResult<ZYNListValZYNString> ListObjects() const;
+    ZYNResult<ZYNListValZYNString> ListAggregated(std::string_view iOwner) const;
+    /// The objects of that one's family, itself included.
+    ZYNResult<ZYNListValZYNString> ListVersions(std::string_view iId) const;
+
+private:
+    explicit ZYNPLMStore(std::unique_ptr<ZYNSqlDatabase> iDatabase);
+
+    std::unique_ptr<ZYNSqlDatabase> _database;
+};

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "platform/modeler/MainLoop.h"
+#include "platform/plm/BusinessLogic.h"
+#include "platform/plm/Session.h"
+
+#include <gtest/gtest.h>
+
+/// A runtime with an in-memory store, the user "alice", and these types:
+///
+///     TestPart (a reference, "Test part")
+///         Name         text, mandatory, identifier, at most 40 characters
+///         Notes        multi-line text
+///         Approved     Boolean, false by default
+///         Count        integer, 1 by default
+///         Ratio        real
+///         Length       length
+///         TotalLength  length, read-only
+///         Released     date
+///         Finish       enumeration TestFinish: "raw", "painted", "polished", shown as "Raw", "Painted", "Polished"
+///         Tags         list of texts
+///         Material     text, authorized values "steel" and "brass"
+///         Supplier     text, help values "Acme" and "Borg"
+///         Serial       text, read-only
+///     TestInstance (an instance)                       Label (identifier), Position (integer)
+///     TestCoating (an extension)                       Colour (mandatory), Layers (integer)
+///     TestShape (a representation)                     Title (identifier), Facets (integer)
+///     TestShapeInstance (a representation instance)    Label (identifier)
+///
+/// The rules of TestPart:
+///     initialisation   Serial becomes the operation's name and "-001"; Notes come from "CoupledRef", if it is given
+///     propagation      TotalLength = Count * Length, once both are set
+///     valuation        a Count below 0 is an error (kNegativeCount); a Ratio above 1 a warning (kHighRatio)
+///     finalisation     Approved without Released is an error of Released (kNotReleased)
+///
+/// An operation that is refused throws, which fails the test. Derive a test's fixture from `WorldTest`.
+class World
+{
+public:
+    static constexpr const char* kUser = "alice";
+    static constexpr const char* kOtherUser = "bob";
+    static constexpr const char* kNegativeCount = "The count cannot be negative.";
+    static constexpr const char* kHighRatio = "The ratio is unusually high.";
+    static constexpr const char* kNotReleased = "An approved part needs a release date.";
+
+    explicit World(ZYNRuntime::Settings iSettings = {});
+
+    static ZYNPLMSession& Session() { return ZYNPLMSession::Get(); }
+    /// Back to the main loop: delayed destructions happen, stale in-session objects read themselves again.
+    static void RunPending() { ZYNMainLoop::Get().RunPending(); }
+
+    // Types.
+
+    /// `Define({.name = "Bolt", .attributes = {{.name = "Pitch", .type = "Real"}}})`. Without a parent it is a
+    /// reference, unless it is an extension.
+    static ZYNIType_var Define(ZYNTypeDefinition iDefinition);
+    static ZYNIType_var TypeNamed(std::string_view iName);
+    /// `Logic("Bolt").valuation = [](ZYNPLMRuleRun& ioRun) { ioRun.AddError("Pitch", "Too fine."); };`
+    static ZYNPLMLogic& Logic(const ZYNString& iType) { return PLMBusinessLogicManager::Get().GetLogic(iType); }
+
+    // Objects. Each creation gives the id.
+
+    /// `Create({.id = "bolt", .type = "Bolt", .values = {{"Pitch", 1.5}}})`
+    static ZYNString Create(const ZYNPLMRecord& iRecord);
+    /// A TestPart without errors: its Name is its id and its Finish "raw", unless the values say otherwise, and its
+    /// TotalLength follows from them. Showing it modifies nothing.
+    static ZYNString CreatePart(const ZYNString& iId, ZYNPLMValues iValues = {}, ZYNListValZYNString iExtensions = {});
+    /// A TestInstance of one reference in another; its Label is its id.
+    static ZYNString CreateInstance(const ZYNString& iId, const ZYNString& iOwner, const ZYNString& iReference);
+    /// A once-instantiable TestShape whose Title is its id, and its instance "<id>.1" in the owner.
+    static ZYNString CreateShape(const ZYNString& iId, const ZYNString& iOwner);
+    static void SetFact(std::string_view iId, std::string_view iFact, const ZYNDatum& iValue = true);
+
+    /// A new navigator object.
+    static ZYNQELNavPLMObj_var Navigate(std::string_view iId);
+    /// The in-session object, loaded with all that it aggregates and instantiates.
+    static ZYNPLMAuthoringObject_var Load(std::string_view iId);
+    /// The root occurrence of a reference, or an occurrence of an instance; either is loaded.
+    static ZYNIPLMNavOccurrence_var Occurrence(std::string_view iId);
+
+    // The store.
+
+    static ZYNPLMRecord Record(std::string_view iId);
+    static ZYNDatum Stored(std::string_view iId, std::string_view iAttribute);
+
+    // Another user, in another process: nothing here is told.
+
+    static void WriteAsOther(std::string_view iId, ZYNPLMValues iValues);
+    static void ReserveAsOther(std::string_view iId, bool iReserved = true);
+
+private:
+    ZYNRuntime _runtime;
+};
+
+class WorldTest : public testing::Test, public World
+{};
