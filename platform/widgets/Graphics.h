@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/screen/Images.h"
+#include "platform/widgets/Widget.h"
+
+class ZYNLabelField;
+
+/// One line of plain text, followed by a gap that keeps it off the next widget.
+class ZYNVidGPLabel final : public ZYNVidWidget
+{
+    ZYN_DECLARE_CLASS(ZYNVidGPLabel, ZYNVidWidget);
+
+    ZYNVidGPLabel(ZYNCommand* iFather, ZYNString iName);
+
+    const ZYNUnicodeString& GetText() const { return _text; }
+    void SetText(const ZYNUnicodeString& iText);
+
+    /// The height of a line of ordinary text; others scale the font.
+    static constexpr int kOrdinaryTextHeight = 16;
+    void SetTextHeight(int iHeight);
+    void SetHorizontalMargin(int iPixels);
+    void SetCropProperty(ZYNVidCropProperty iCrop);
+
+    /// Only a pickable label announces a double click. At first it is not.
+    void SetPickableFlag(bool iPickable);
+    static constexpr ZYNEvent GetDoubleClickNotification() { return {"DoubleClick"}; }
+
+private:
+    ZYNLabelField& _label;
+    ZYNUnicodeString _text;
+    int _textHeight = kOrdinaryTextHeight;
+};
+
+/// A picture, as large as the square's minimum size.
+class ZYNVidGPSquare final : public ZYNVidWidget
+{
+    ZYN_DECLARE_CLASS(ZYNVidGPSquare, ZYNVidWidget);
+
+    ZYNVidGPSquare(ZYNCommand* iFather, ZYNString iName);
+
+    const ZYNPixelImage_var& GetImage() const { return _image; }
+    void SetImage(ZYNPixelImage_var iImage);
+
+private:
+    ZYNLabelField& _label;
+    ZYNPixelImage_var _image;
+};
