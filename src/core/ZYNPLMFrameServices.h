@@ -7,8 +7,13 @@
 
 class ZYNIPLMComponent;
 class ZYNPathElement;
+class ZYNPLMAttribute;
 class ZYNPLMProxyListener;
 class ZYNPLMType;
+enum class ZYNPLMExposition;
+
+/// How a new object comes about.
+enum class InitOperation { New = 0, Implicit = 1, Cloning = 2, ImportAsNew = 3, Default = 4, NewFrom = 5 };
 
 /// The stateless services that every frame, panel and editor stands on. Each topic has its own source file.
 class ZYN_EXPORT ZYNPLMFrameServices
@@ -40,7 +45,46 @@ public:
 
     // Proxy trees
 
-    // Business logic
+    // Business logic. Each call into it clears the last-error slot first; a failure leaves its error there.
+
+    /// Runs the valuation logic. When it fails with findings, the lists receive them, position by position.
+    static ZYNStatus Check(const ZYNIInstance_var& iInstance, ZYNListValZYNString& oWarningAttributes,
+                           ZYNListValZYNUnicodeString& oWarningMessages, ZYNListValZYNString& oErrorAttributes,
+                           ZYNListValZYNUnicodeString& oErrorMessages);
+    /// The same for the finalisation logic.
+    static ZYNStatus Finalize(const ZYNIInstance_var& iInstance, ZYNListValZYNString& oErrorAttributes,
+                              ZYNListValZYNUnicodeString& oErrorMessages);
+    /// Checks the mandatory attributes of the mode and the identifiers, then runs the valuation logic and, when
+    /// asked, the finalisation. Any finding, even a warning, makes it fail with a `ZYNPLMMngtBLCheckError`.
+    static ZYNStatus CheckProxy(ModeCode iMode, const ZYNIInstance_var& iProxy, bool iFinalise, bool iWithExtensions);
+
+    /// Runs the logic that gives a new object its first values. The two other instances may be empty.
+    static ZYNStatus Initialize(const ZYNIInstance_var& ioProxy, const ZYNIInstance_var& iCopiedFrom,
+                                const ZYNIInstance_var& iCoupled, const ZYNString& iUserType,
+                                const ZYNString& iCoupledUserType, InitOperation iOperation,
+                                const ZYNUnicodeString& iCloningString);
+    /// The same without user types.
+    static ZYNStatus Initialize(const ZYNIInstance_var& ioProxy, const ZYNIInstance_var& iCopiedFrom,
+                                const ZYNIInstance_var& iCoupled, InitOperation iOperation,
+                                const ZYNUnicodeString& iCloningString);
+    /// The same for a cloning.
+    static ZYNStatus Initialize(const ZYNIInstance_var& ioProxy, const ZYNIInstance_var& iCopiedFrom,
+                                const ZYNIInstance_var& iCoupled, const ZYNUnicodeString& iCloningString);
+
+    /// Runs the propagation logic of the given extension type or else of the type that owns the attribute: after
+    /// that attribute was valued or, by default, because the proxy is about to be shown. The mode is not used, and
+    /// the logic's own outcome is not reported.
+    static ZYNStatus Propagate(const ZYNIInstance_var& ioProxy, bool iValuation = false,
+                               const ZYNUnicodeString& iMode = {}, const ZYNUnicodeString& iAttribute = {},
+                               const ZYNIType_var& iType = {});
+
+    /// Tells the proxy's dimensions which component they belong to, so that they show at its scale.
+    static ZYNStatus SetContext(ZYNIPLMComponent* iComponent, const ZYNIInstance_var& ioProxy);
+    /// Writes nothing: a proxy is committed by its listener.
+    static ZYNStatus CommitObject(ZYNIPLMComponent* iComponent, const ZYNIInstance_var& iProxy);
+    /// `S_OK` for yes, `S_FALSE` for no.
+    static ZYNStatus IsWriteEnable(ZYNPLMAttribute* iAttribute);
+    static ZYNStatus IsValidExposition(ZYNPLMAttribute* iAttribute, ZYNPLMExposition iExposition);
 
     // The object to display, and help for the frames
 
