@@ -12,6 +12,12 @@ ZYNIType_var ZYNQynTypeProtectedServices::FindFirstKQType(const ZYNIType_var& iT
     return !iType || iType->IsMakerDelivered() ? iType : FindFirstKQType(iType->GetParent());
 }
 
+ZYNIType_var ZYNQynPLMNavSpecializationAccessPublicServices::RetrieveSpecializationType(std::string_view iName)
+{
+    const ZYNIType_var type = ZYNGlobalFunctions::GetTypeDictionary().FindType(iName);
+    return type && !type->IsMakerDelivered() ? type : nullptr;
+}
+
 bool ZYNQynObjectTypeAccessProtectedServices::DoesObjectSupportsType(const ZYNIQynObject_var& iObject,
                                                                      const ZYNIType_var& iType)
 {

@@ -12,6 +12,13 @@ public:
     static ZYNIType_var FindFirstKQType(const ZYNIType_var& iType);
 };
 
+class ZYNQynPLMNavSpecializationAccessPublicServices
+{
+public:
+    /// The type of that name, when it is a customer's.
+    static ZYNIType_var RetrieveSpecializationType(std::string_view iName);
+};
+
 class ZYNQynObjectTypeAccessProtectedServices
 {
 public:

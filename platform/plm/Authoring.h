@@ -17,11 +17,17 @@ class ZYNPLMAuthoringObject : public ZYNPLMObject
 
     explicit ZYNPLMAuthoringObject(const ZYNPLMRecord& iRecord) : ZYNPLMObject(iRecord) {}
 
+    /// False for an object that is loaded on demand, until a scene completion has loaded the rest of it.
+    bool IsComplete() const { return _completed || !Is(ZYNPLMFact::kLoadedOnDemand); }
+    void MarkComplete() { _completed = true; }
+
 protected:
     ZYNStatus AcceptWrite(const ZYNAttributeInfos& iAttribute, const ZYNDatum& iValue) override;
 
 private:
     void ReloadLater();
+
+    bool _completed = false;
 };
 
 using ZYNPLMAuthoringObject_var = ZYNHandle<ZYNPLMAuthoringObject>;
@@ -38,13 +44,27 @@ class ZYNIPLMNavReference : public ZYNPLMAuthoringObject
 
 using ZYNIPLMNavReference_var = ZYNHandle<ZYNIPLMNavReference>;
 
-class ZYNIPLMNavInstance : public ZYNPLMAuthoringObject
+/// What a configuration can filter: it belongs to an evolution of its product.
+class ZYNICfgFilterable : public virtual ZYNBaseUnknown
+{
+    ZYN_DECLARE_INTERFACE(ZYNICfgFilterable);
+
+    /// Whether a change action covers it.
+    virtual bool IsUnderChange() const = 0;
+    /// Whether its evolution is not frozen.
+    virtual bool IsEvolutionOpen() const = 0;
+};
+
+class ZYNIPLMNavInstance : public ZYNPLMAuthoringObject, public ZYNICfgFilterable
 {
     ZYN_DECLARE_CLASS(ZYNIPLMNavInstance, ZYNPLMAuthoringObject);
 
     using ZYNPLMAuthoringObject::ZYNPLMAuthoringObject;
 
     ZYNIPLMNavReference_var GetReference() const;
+
+    bool IsUnderChange() const override { return Is(ZYNPLMFact::kUnderChange); }
+    bool IsEvolutionOpen() const override { return !Is(ZYNPLMFact::kFrozen); }
 };
 
 using ZYNIPLMNavInstance_var = ZYNHandle<ZYNIPLMNavInstance>;

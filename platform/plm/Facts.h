@@ -8,12 +8,18 @@ namespace ZYNPLMFact {
 inline constexpr const char* kEmbedded = "Embedded";
 /// An instance that belongs to a frozen evolution.
 inline constexpr const char* kFrozen = "Frozen";
+/// A change action covers it, so that it may be edited although its evolution is frozen.
+inline constexpr const char* kUnderChange = "UnderChange";
 inline constexpr const char* kNotEditable = "NotEditable";
 inline constexpr const char* kEntityRelation = "EntityRelation";
 /// It does not support the operation that edits attributes.
 inline constexpr const char* kFixedAttributes = "FixedAttributes";
 /// A representation that has a single instance.
 inline constexpr const char* kOnceInstantiable = "OnceInstantiable";
+/// An instance that users are shown as its reference alone.
+inline constexpr const char* kWithoutInstanceTab = "WithoutInstanceTab";
+/// The session loads it in part at first, and the rest on demand.
+inline constexpr const char* kLoadedOnDemand = "LoadedOnDemand";
 /// An integer.
 inline constexpr const char* kScale = "Scale";
 /// The name of the type that users know it as, when that is not its own.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/knowledge/AttributeInfos.h"
+#include "platform/plm/Metadata.h"
 
 #include <string_view>
 
@@ -36,4 +36,10 @@ constexpr ZYNMask MaskOf(ModeCode iMode)
     case ModeCode::Browse: return ZYNMask::Browse;
     default: return ZYNMask::Creation;
     }
+}
+
+/// What a PLM type is asked for in a mode: the look-up mode of the same value.
+constexpr ZYNPLMLookUp LookUpOf(ModeCode iMode)
+{
+    return static_cast<ZYNPLMLookUp>(iMode);
 }

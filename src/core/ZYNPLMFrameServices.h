@@ -3,13 +3,13 @@
 #include "core/EditMode.h"
 #include "core/Export.h"
 
-#include "platform/knowledge/Instance.h"
+#include "platform/plm/Authoring.h"
+#include "platform/plm/NavigatorServices.h"
 
-class ZYNIPLMComponent;
+class ZYNFilePath;
 class ZYNPathElement;
-class ZYNPLMAttribute;
+class ZYNPixelImage;
 class ZYNPLMProxyListener;
-class ZYNPLMType;
 enum class ZYNPLMExposition;
 
 /// How a new object comes about.
@@ -41,9 +41,56 @@ public:
     /// Whether it shows the generic reference editor.
     static bool IsReferencePropertiesGenericImplActivated(ZYNPathElement* iPath);
 
-    // Proxies of existing and of new objects
+    // Proxies of existing and of new objects. A generator leaves a proxy that the caller already holds as it is.
+    // It attaches the given listener or, given none, a new one, whose reference is the caller's: `InOut(_listener)`.
 
-    // Proxy trees
+    /// The proxy of a navigator object or of an in-session object, with the reasons why it may not be edited. Where
+    /// none can be made it stays empty, which is a failure only when reading the object failed.
+    /// - `iUserType`: the type to make it of, such as one of the object's extension types; null for the object's own.
+    /// - `iNotInSession`: false when the caller has found the object in use, which makes the proxy read-only.
+    /// - `iCompleteNavigation`: gives it its children, see `CompleteProxyForNavigation`.
+    /// - `iRunCheck`: checks it at once.
+    /// - `iWithExtensions`: it has the attributes of the object's extension types too.
+    static ZYNStatus GenerateProxyFromComponent(const ZYNIPLMComponent_var& iComponent, ModeCode iMode,
+                                                ZYNIInstance_var& oProxy, ZYNPLMProxyListener*& ioListener,
+                                                const ZYNString* iUserType, bool iNotInSession,
+                                                bool iCompleteNavigation, bool iRunCheck, bool iWithExtensions);
+    /// Reads navigator objects together, and appends a checked proxy with its extensions for each; an empty handle,
+    /// and an error, for one that cannot be read. Fails when none can. Null masks stand for all attributes.
+    static ZYNStatus GenerateProxyFromComponent(const ZYNListPtrZYNIPLMComponent& iComponents, ModeCode iMode,
+                                                ZYNListValZYNIInstance_var& oProxies, ZYNPLMProxyListener*& ioListener,
+                                                ZYNListPtrZYNError& oErrors,
+                                                const ZYNListValZYNQELNavInfoAttrMask* iMasks);
+    /// A plain copy of the component's values, to show and to check. It knows of no restriction but a reservation.
+    static ZYNStatus GenerateProxy(const ZYNIPLMComponent_var& iComponent, ModeCode iMode, ZYNIInstance_var& oProxy,
+                                   ZYNPLMProxyListener*& ioListener);
+
+    /// The checked proxy of an object to create. In `ModeCode::Creation` its attributes start with their default
+    /// value, or else the first one proposed; then each of the names takes a copy of the parameter at its position.
+    static ZYNStatus GenerateProxy(const ZYNPLMType_var& iType, const ZYNListValZYNString& iNames,
+                                   const ZYNListValZYNBaseUnknown_var& iValues, ModeCode iMode,
+                                   ZYNIInstance_var& oProxy, ZYNPLMProxyListener*& ioListener);
+    /// The same for a knowledge type. The proxy adopts the parameters (may be null) before it is initialised.
+    static ZYNStatus GenerateProxy(const ZYNIType_var& iType, ModeCode iMode, ZYNIInstance_var& oProxy,
+                                   ZYNPLMProxyListener*& ioListener, const ZYNListValZYNIQynParm_var* iParameters);
+    /// An instance to create, without events or listener, that adopts the parameters under the names at their
+    /// positions. Empty without a type, or for lists of different lengths.
+    static ZYNIInstance_var CreateInstance(const ZYNPLMType_var& iType, const ZYNListValZYNString& iNames,
+                                           const ZYNListValZYNBaseUnknown_var& iValues);
+
+    // Proxy trees, which one commit writes together
+
+    /// Gives the proxy of each in-session reference a child for each instance of a representation that belongs to it
+    /// alone, and that child the representation's proxy. One that is among the given components keeps its proxy,
+    /// and its position is appended to `ioConsumed` (may be null).
+    static ZYNStatus CompleteProxyForNavigation(const ZYNListPtrZYNIPLMComponent& iComponents,
+                                                const ZYNListValZYNIInstance_var& iProxies, ModeCode iMode,
+                                                ZYNPLMProxyListener*& ioListener, ZYNRawCollint* ioConsumed);
+    /// Takes the whole tree apart.
+    static ZYNStatus DetachProxy(const ZYNIInstance_var& iProxy);
+    /// Removes the listener from the whole tree, but for the listed children (may be null) and what is below them.
+    static ZYNStatus RemoveListenner(const ZYNIInstance_var& iProxy, ZYNPLMProxyListener* iListener,
+                                     const ZYNListValZYNIInstance_var* iLeftAlone = nullptr);
 
     // Business logic. Each call into it clears the last-error slot first; a failure leaves its error there.
 
@@ -87,6 +134,29 @@ public:
     static ZYNStatus IsValidExposition(ZYNPLMAttribute* iAttribute, ZYNPLMExposition iExposition);
 
     // The object to display, and help for the frames
+
+    /// Hands out a reference to each of the two components whose attributes a selected path shows; null where it
+    /// has none. Those of a product tree are loaded completely first. It never fails.
+    static ZYNStatus GetObjectToDisplay(ZYNPathElement* iPath, ZYNBaseUnknown*& oReference, ZYNBaseUnknown*& oInstance);
+    /// Loads those of the components that are in the session in part only, each with the occurrence at its position.
+    static ZYNStatus CompleteElements(const ZYNListValZYNIPLMComponent_var& iComponents,
+                                      const ZYNListPtrZYNIPLMNavOccurrence& iOccurrences);
+
+    /// A volatile instance with copies of the values; empty without a type.
+    static ZYNIInstance_var CreateInstanceRepresentingAttributes(const ZYNPLMType_var& iType,
+                                                                 const ZYNListValZYNString& iNames,
+                                                                 const ZYNListValZYNBaseUnknown_var& iValues);
+    static ZYNIInstance_var CreateInstanceRepresentingAttributes(const ZYNIAdpType_var& iType,
+                                                                 const ZYNListValZYNString& iNames,
+                                                                 const ZYNListValZYNBaseUnknown_var& iValues);
+
+    /// The transparency that suits a window above the current viewer's background.
+    static int GetTransparency();
+    /// Hands out a reference to the icon's image, to `Adopt`; null when there is no such icon.
+    [[nodiscard]] static ZYNPixelImage* LoadImageW(const ZYNFilePath& iIcon);
+    /// Whether an attribute of that name is edited on several lines, whatever its description says.
+    static ZYNStatus IsMultiLine(const ZYNString& iAttribute, bool& oMultiLine);
+    static ZYNStatus IsAPLMTemplateType(const ZYNIType_var& iType, bool& oTemplate);
 
     // Layouts and customisation
 
