@@ -1,0 +1,78 @@
+#include "core/editing/ProposedTexts.h"
+
+#include "core/Proxy.h"
+#include "core/ZYNPLMFrameServices.h"
+
+ProposedTexts::ProposedTexts(Kind iKind, ZYNListValZYNUnicodeString iValues, ZYNListValZYNUnicodeString iLabels)
+    : _kind(iValues.IsEmpty() ? Kind::None : iKind), _values(std::move(iValues)), _labels(std::move(iLabels))
+{
+    if (RemoveMarker(kHelpMarker))
+        _kind = Kind::HelpValues;
+    else
+        RemoveMarker(kAuthorizedMarker);
+}
+
+bool ProposedTexts::RemoveMarker(std::string_view iMarker)
+{
+    const int position = _values.Locate(iMarker);
+    if (position == 0)
+        return false;
+
+    _values.RemovePosition(position);
+    if (position <= _labels.Size())
+        _labels.RemovePosition(position);
+    return true;
+}
+
+ProposedTexts ProposedTexts::For(const EditedAttribute& iAttribute,
+                                 const ZYNAuthorizedValues<ZYNUnicodeString>& iAuthorized)
+{
+    const ZYNListValZYNUnicodeString help =
+        iAttribute.Infos().IsComputed() ? ZYNListValZYNUnicodeString() : iAttribute.Infos().GetHelpValues();
+    if (help.IsEmpty() && !iAuthorized.values.IsEmpty())
+        return {Kind::AuthorizedValues, iAuthorized.values, iAuthorized.labels};
+    if (const auto marked = MarkedOn(iAttribute.Parameter(), kHelpMarker); !marked.IsEmpty())
+        return {Kind::HelpValues, marked};
+    if (const auto marked = MarkedOn(iAttribute.Parameter(), kAuthorizedMarker); !marked.IsEmpty())
+        return {Kind::AuthorizedValues, marked};
+    return {Kind::HelpValues, help};
+}
+
+ZYNListValZYNUnicodeString ProposedTexts::MarkedOn(const ZYNIQynParm_var& iParameter, std::string_view iMarker)
+{
+    ZYNListValZYNUnicodeString texts = iParameter ? iParameter->GetChoiceTexts() : ZYNListValZYNUnicodeString();
+    if (texts.Locate(iMarker) != 1)
+        return {};
+    texts.RemovePosition(1);
+    return texts;
+}
+
+ZYNListValZYNUnicodeString ProposedTexts::LinesWithStored(const EditedAttribute& iAttribute) const
+{
+    ZYNListValZYNUnicodeString lines = Lines();
+    if (!iAttribute.IsSet())
+        lines.Append(kBlankLine);
+    else if (const ZYNUnicodeString stored = LabelOf(iAttribute.Parameter()->AsString()); !lines.Contains(stored))
+        lines.Append(stored);
+    return lines;
+}
+
+ZYNUnicodeString ProposedTexts::Translate(const ZYNUnicodeString& iText, const ZYNListValZYNUnicodeString& iFrom,
+                                          const ZYNListValZYNUnicodeString& iTo)
+{
+    const int position = iFrom.Locate(iText);
+    return position != 0 && position <= iTo.Size() ? iTo[position] : iText;
+}
+
+bool NeedsSeveralLines(const EditedAttribute& iAttribute)
+{
+    // The dictionary sizes long texts in whole blocks.
+    constexpr int kBlockLength = 256;
+    const int maxLength = iAttribute.Infos().GetMaxLength();
+    if (maxLength != 0 && maxLength % kBlockLength == 0)
+        return true;
+
+    bool byName = false;
+    ZYNPLMFrameServices::IsMultiLine(iAttribute.Name(), byName);
+    return byName || iAttribute.Infos().IsMultiline() || TextOf(iAttribute.Object(), iAttribute.Name()).Contains("\n");
+}
