@@ -17,6 +17,9 @@ class ZYNPLMAuthoringObject : public ZYNPLMObject
 
     explicit ZYNPLMAuthoringObject(const ZYNPLMRecord& iRecord) : ZYNPLMObject(iRecord) {}
 
+    /// Hears why a write was refused.
+    void OnRefusal(const ZYNError& iError);
+
     /// False for an object that is loaded on demand, until a scene completion has loaded the rest of it.
     bool IsComplete() const { return _completed || !Is(ZYNPLMFact::kLoadedOnDemand); }
     void MarkComplete() { _completed = true; }
@@ -25,8 +28,6 @@ protected:
     ZYNStatus AcceptWrite(const ZYNAttributeInfos& iAttribute, const ZYNDatum& iValue) override;
 
 private:
-    void ReloadLater();
-
     bool _completed = false;
 };
 

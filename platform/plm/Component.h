@@ -35,6 +35,9 @@ class ZYNIAlias : public virtual ZYNBaseUnknown
 
 using ZYNIAlias_var = ZYNHandle<ZYNIAlias>;
 
+/// Whether values of the attribute are stored: it is no link, and does not mirror the record.
+bool IsStorable(const ZYNAttributeInfos& iAttribute);
+
 /// A stored object as a knowledge instance, with the values and the stamp that it was last read with.
 class ZYNPLMObject : public ZYNIInstance, public ZYNIPLMComponent, public ZYNIAlias
 {

@@ -34,6 +34,9 @@ struct ZYNQynPLMDefinitions
     static constexpr const char* ComputedAttribute_AggregatingReference = "AggregatingReference";
 };
 
+/// Whether it is one of the attributes that mirror the object's record.
+bool IsRecordAttribute(std::string_view iName);
+
 enum class ZYNPLMCoreKind { Reference = 0, Instance = 1, RepReference = 2, RepInstance = 3 };
 
 /// Nothing for a type that derives from no core type.

@@ -97,6 +97,9 @@ public:
     /// The record of a new object with the types and values of a proxy; its dynamic attributes are left out.
     static ZYNPLMRecord Describe(const ZYNIInstance& iProxy);
 
+    /// The values as the attributes of the object hold them; refused in the same way.
+    static ZYNResult<ZYNPLMValues> Conform(const ZYNPLMRecord& iObject, const ZYNPLMValues& iValues);
+
     /// The stored record. Fails too when the dictionary does not have its type.
     ZYNResult<ZYNPLMRecord> Read(std::string_view iId) const;
     /// A new navigator object.
@@ -122,7 +125,7 @@ public:
     void Stop() override { End(); }
 
 private:
-    ZYNError_var LoadRelated(const ZYNPLMRecord& iRecord);
+    void Unload();
 
     std::unique_ptr<ZYNPLMStore> _store;
     ZYNUnicodeString _user;

@@ -1,0 +1,89 @@
+#include "platform/plm/Component.h"
+
+#include "platform/plm/Session.h"
+
+namespace {
+
+ZYNDatum UnlessEmpty(const ZYNUnicodeString& iText)
+{
+    return iText.IsEmpty() ? ZYNDatum() : iText;
+}
+
+ZYNDatum ValueIn(const ZYNPLMRecord& iRecord, std::string_view iName)
+{
+    if (iName == ZYNQynPLMDefinitions::Attribute_reservedby)
+        return UnlessEmpty(iRecord.reservedBy);
+    if (iName == ZYNQynPLMDefinitions::Attribute_majorrevision)
+        return UnlessEmpty(iRecord.version.major);
+    if (iName == ZYNQynPLMDefinitions::Attribute_minorrevision)
+        return UnlessEmpty(iRecord.version.minor);
+
+    const auto found = iRecord.values.find(iName);
+    return found == iRecord.values.end() ? ZYNDatum() : found->second;
+}
+
+ZYNIType_var FindType(std::string_view iName)
+{
+    return ZYNGlobalFunctions::GetTypeDictionary().FindType(iName);
+}
+
+} // namespace
+
+ZYNDatum ZYNIPLMComponent::GetFact(std::string_view iName) const
+{
+    return ZYNPLMSession::Get().GetStore().GetFact(GetPLMID().GetKey(), iName).value;
+}
+
+bool IsStorable(const ZYNAttributeInfos& iAttribute)
+{
+    return iAttribute.Type()->GetValueKind() != ZYNValueKind::Object && !IsRecordAttribute(iAttribute.Name());
+}
+
+ZYNPLMObject::ZYNPLMObject(const ZYNPLMRecord& iRecord, const ZYNIType_var& iExtension)
+    : ZYNIInstance(iExtension ? iExtension : FindType(iRecord.type), iRecord.id),
+      _id(iRecord.id, ZYNPLMTypeId::Named(iRecord.type)),
+      _owner(iRecord.owner),
+      _reference(iRecord.reference)
+{
+    if (!iExtension)
+        for (const ZYNString& extension : iRecord.extensions)
+            AddExtensionType(FindType(extension));
+    Take(iRecord);
+}
+
+ZYNUnicodeString ZYNPLMObject::GetAlias() const
+{
+    for (const ZYNAttributeInfos& identifier : Type()->ListIdentifierAttributes())
+        if (ZYNUnicodeString text = GetValue(identifier.Name())->Show(); !text.IsEmpty())
+            return text;
+    return _id.GetKey();
+}
+
+ZYNError_var ZYNPLMObject::Reload()
+{
+    const ZYNResult<ZYNPLMRecord> record = ZYNPLMSession::Get().Read(_id.GetKey());
+    if (record)
+        Take(record.value);
+    return record.error;
+}
+
+void ZYNPLMObject::Take(const ZYNPLMRecord& iRecord)
+{
+    const ZYNBaseUnknown_var alive(this); // a listener may drop the last handle
+    _stamp = iRecord.stamp;
+    _version = iRecord.version;
+    for (const ZYNAttributeInfos& attribute : ListAttributes())
+        if (!HasDynamicAttribute(attribute.Name()))
+            LoadValue(attribute.Name(), ValueIn(iRecord, attribute.Name()));
+}
+
+void ZYNPLMObject::TakeReservation(const ZYNUnicodeString& iUser)
+{
+    LoadValue(ZYNQynPLMDefinitions::Attribute_reservedby, UnlessEmpty(iUser));
+}
+
+ZYNComponentId::ZYNComponentId(const ZYNBaseUnknown_var& iObject)
+{
+    if (const auto component = As<ZYNIPLMComponent>(iObject))
+        _id = component->GetPLMID();
+}

@@ -1,0 +1,190 @@
+#include "tests/support/World.h"
+
+namespace {
+
+void Require(const ZYNError_var& iError)
+{
+    if (iError)
+        iError->raise();
+}
+
+template <class T>
+T Require(ZYNResult<T> iResult)
+{
+    Require(iResult.error);
+    return std::move(iResult.value);
+}
+
+ZYNDatum TotalLength(const ZYNDatum& iCount, const ZYNDatum& iLength)
+{
+    const std::optional<int> count = iCount.ToInteger();
+    const std::optional<double> length = iLength.ToReal();
+    return count && length ? *count * *length : ZYNDatum();
+}
+
+void DefinePart()
+{
+    ZYNGlobalFunctions::GetTypeDictionary().DefineEnumeration({.name = "TestFinish",
+                                                               .values = {"raw", "painted", "polished"},
+                                                               .displayNames = {"Raw", "Painted", "Polished"}});
+    World::Define({.name = "TestPart",
+                   .displayName = "Test part",
+                   .attributes = {
+                       {.name = "Name", .mandatory = true, .identifier = true, .maxLength = 40},
+                       {.name = "Notes", .multiline = true},
+                       {.name = "Approved", .type = "Boolean", .defaultValue = false},
+                       {.name = "Count", .type = "Integer", .defaultValue = 1},
+                       {.name = "Ratio", .type = "Real"},
+                       {.name = "Length", .type = "Length"},
+                       {.name = "TotalLength", .type = "Length", .writable = false},
+                       {.name = "Released", .type = "Date"},
+                       {.name = "Finish", .type = "TestFinish"},
+                       {.name = "Tags", .multiValued = true},
+                       {.name = "Material", .authorizedValues = {"steel", "brass"}},
+                       {.name = "Supplier", .helpValues = {"Acme", "Borg"}},
+                       {.name = "Serial", .writable = false},
+                   }});
+}
+
+void DefineOtherTypes()
+{
+    World::Define({.name = "TestInstance",
+                   .parent = ZYNPLMTypeName::kInstance,
+                   .attributes = {{.name = "Label", .identifier = true}, {.name = "Position", .type = "Integer"}}});
+    World::Define({.name = "TestCoating",
+                   .extension = ZYNExtensionKind::Applicative,
+                   .attributes = {{.name = "Colour", .mandatory = true}, {.name = "Layers", .type = "Integer"}}});
+    World::Define({.name = "TestShape",
+                   .parent = ZYNPLMTypeName::kRepReference,
+                   .attributes = {{.name = "Title", .identifier = true}, {.name = "Facets", .type = "Integer"}}});
+    World::Define({.name = "TestShapeInstance",
+                   .parent = ZYNPLMTypeName::kRepInstance,
+                   .attributes = {{.name = "Label", .identifier = true}}});
+}
+
+void InitializePart(ZYNPLMRuleRun& ioRun)
+{
+    ioRun.Set("Serial", ioRun.GetText("OperationId") + "-001");
+    if (const ZYNIQynParm_var coupled = ioRun.GetParameter("CoupledRef"); coupled && coupled->IsSet())
+        if (const ZYNIQynParm_var notes = coupled->AsInstance()->GetValue("Notes"))
+            ioRun.Set("Notes", notes->Content());
+}
+
+void ValuatePart(ZYNPLMRuleRun& ioRun)
+{
+    if (ioRun.Get("Count").ToInteger().value_or(0) < 0)
+        ioRun.AddError("Count", World::kNegativeCount);
+    if (ioRun.Get("Ratio").ToReal().value_or(0) > 1)
+        ioRun.AddWarning("Ratio", World::kHighRatio);
+}
+
+void PropagatePart(ZYNPLMRuleRun& ioRun)
+{
+    ioRun.Set("TotalLength", TotalLength(ioRun.Get("Count"), ioRun.Get("Length")));
+}
+
+void FinalizePart(ZYNPLMRuleRun& ioRun)
+{
+    if (ioRun.Get("Approved") == true && !ioRun.Get("Released").IsSet())
+        ioRun.AddError("Released", World::kNotReleased);
+}
+
+} // namespace
+
+World::World(ZYNRuntime::Settings iSettings) : _runtime(std::move(iSettings))
+{
+    Session().SetUser(kUser);
+    DefinePart();
+    DefineOtherTypes();
+    Logic("TestPart") = {.initialization = InitializePart,
+                         .valuation = ValuatePart,
+                         .propagation = PropagatePart,
+                         .finalization = FinalizePart};
+}
+
+ZYNIType_var World::Define(ZYNTypeDefinition iDefinition)
+{
+    if (iDefinition.parent.IsEmpty() && iDefinition.extension == ZYNExtensionKind::None)
+        iDefinition.parent = ZYNPLMTypeName::kReference;
+    return ZYNGlobalFunctions::GetTypeDictionary().DefineType(iDefinition);
+}
+
+ZYNIType_var World::TypeNamed(std::string_view iName)
+{
+    return ZYNGlobalFunctions::GetTypeDictionary().FindType(iName);
+}
+
+ZYNString World::Create(const ZYNPLMRecord& iRecord)
+{
+    return Require(Session().Create(iRecord));
+}
+
+ZYNString World::CreatePart(const ZYNString& iId, ZYNPLMValues iValues, ZYNListValZYNString iExtensions)
+{
+    iValues.emplace("Name", iId);
+    iValues.emplace("Finish", "raw");
+    iValues.emplace("TotalLength", TotalLength(iValues["Count"], iValues["Length"]));
+    return Create({.id = iId, .type = "TestPart", .extensions = std::move(iExtensions), .values = std::move(iValues)});
+}
+
+ZYNString World::CreateInstance(const ZYNString& iId, const ZYNString& iOwner, const ZYNString& iReference)
+{
+    return Create(
+        {.id = iId, .type = "TestInstance", .values = {{"Label", iId}}, .owner = iOwner, .reference = iReference});
+}
+
+ZYNString World::CreateShape(const ZYNString& iId, const ZYNString& iOwner)
+{
+    Create(
+        {.id = iId, .type = "TestShape", .values = {{"Title", iId}}, .facts = {{ZYNPLMFact::kOnceInstantiable, true}}});
+    const ZYNString instance = iId + ".1";
+    Create({.id = instance,
+            .type = "TestShapeInstance",
+            .values = {{"Label", instance}},
+            .owner = iOwner,
+            .reference = iId});
+    return iId;
+}
+
+void World::SetFact(std::string_view iId, std::string_view iFact, const ZYNDatum& iValue)
+{
+    Require(Session().GetStore().SetFact(iId, iFact, iValue));
+}
+
+ZYNQELNavPLMObj_var World::Navigate(std::string_view iId)
+{
+    return Require(Session().Navigate(iId));
+}
+
+ZYNPLMAuthoringObject_var World::Load(std::string_view iId)
+{
+    return Require(Session().Load(iId));
+}
+
+ZYNIPLMNavOccurrence_var World::Occurrence(std::string_view iId)
+{
+    const ZYNPLMAuthoringObject_var object = Load(iId);
+    const auto instance = As<ZYNIPLMNavInstance>(object);
+    return Make<ZYNIPLMNavOccurrence>(instance ? instance->GetReference() : As<ZYNIPLMNavReference>(object), instance);
+}
+
+ZYNPLMRecord World::Record(std::string_view iId)
+{
+    return Require(Session().Read(iId));
+}
+
+ZYNDatum World::Stored(std::string_view iId, std::string_view iAttribute)
+{
+    return Record(iId).values[iAttribute];
+}
+
+void World::WriteAsOther(std::string_view iId, ZYNPLMValues iValues)
+{
+    const ZYNPLMChange change{.id = iId, .stamp = Record(iId).stamp, .values = std::move(iValues)};
+    Require(Session().GetStore().Write({change}, kOtherUser));
+}
+
+void World::ReserveAsOther(std::string_view iId, bool iReserved)
+{
+    Require(Session().GetStore().SetReserved(iId, kOtherUser, iReserved));
+}
