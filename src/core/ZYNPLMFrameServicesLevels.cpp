@@ -2,7 +2,9 @@
 #include "core/Switches.h"
 #include "core/ZYNPLMFrameServices.h"
 
+#include "platform/application/RootProperties.h"
 #include "platform/modeler/Record.h"
+#include "platform/plm/PathElement.h"
 #include "platform/system/Files.h"
 
 namespace {
@@ -42,6 +44,15 @@ int RequiredLevel(const ZYNString& iRootPropertiesClass)
     if (iRootPropertiesClass == kAnyRootProperties)
         return 0;
     return iRootPropertiesClass == "ZYNQELNavRootProperties" ? 1 : kNever;
+}
+
+bool ShowsGenericEditor(ZYNPathElement* iPath, const char* iEditorClass)
+{
+    if (!iPath || !ZYNPLMFrameServices::IsPropertiesGenericImplAvailable(kAnyRootProperties))
+        return false;
+    iPath->InitToLeafObject();
+    const auto properties = iPath->SearchObject<ZYNIRootProperties>();
+    return properties && properties->ListEditors().Contains(iEditorClass);
 }
 
 } // namespace
@@ -85,4 +96,14 @@ bool ZYNPLMFrameServices::IsPropertiesGenericImplAvailable(const ZYNString& iRoo
     if (Switch::ACTIVATE_PROPERTIES_ADAPTOR)
         return true;
     return !Switch::DEACTIVATE_PROPERTIES_ADAPTOR && GetEditPropGenImplLevel() >= RequiredLevel(iRootPropertiesClass);
+}
+
+bool ZYNPLMFrameServices::IsInstancePropertiesGenericImplActivated(ZYNPathElement* iPath)
+{
+    return ShowsGenericEditor(iPath, "ZYNImmInstancePropertiesEditor");
+}
+
+bool ZYNPLMFrameServices::IsReferencePropertiesGenericImplActivated(ZYNPathElement* iPath)
+{
+    return ShowsGenericEditor(iPath, "ZYNImmReferencePropertiesEditor");
 }
