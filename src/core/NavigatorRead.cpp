@@ -81,7 +81,9 @@ NavigatorRead::NavigatorRead(const ZYNIPLMComponent_var& iComponent, ZYNQELNavIn
 }
 
 NavigatorRead::NavigatorRead(ZYNIPLMComponent_var iComponent, ZYNQELNavInfoAttrMask iMask, ZYNQELNavInfo iInfo)
-    : _component(std::move(iComponent)), _mask(std::move(iMask)), _info(std::move(iInfo)),
+    : _component(std::move(iComponent)),
+      _mask(std::move(iMask)),
+      _info(std::move(iInfo)),
       _streamedStamp(_info.stamp.Stream())
 {}
 

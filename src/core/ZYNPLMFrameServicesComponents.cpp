@@ -136,7 +136,8 @@ ZYNStatus ZYNPLMFrameServices::GenerateProxyFromComponent(const ZYNIPLMComponent
     if (oProxy)
         return S_OK;
 
-    const auto [proxy, error] = CopyValues(iComponent, iUserType ? PlainTypeName(*iUserType) : "", iMode, iWithExtensions);
+    const auto [proxy, error] =
+        CopyValues(iComponent, iUserType ? PlainTypeName(*iUserType) : "", iMode, iWithExtensions);
     if (!proxy)
         return error ? ZYNError::GetReturn(ZYNErrorType::Critical, error) : S_OK;
     oProxy = proxy;
@@ -193,7 +194,8 @@ ZYNStatus ZYNPLMFrameServices::GenerateProxyFromComponent(const ZYNListPtrZYNIPL
 
         using enum Event;
         AttachListener(
-            proxy, {CheckAttributesModification, AttributesFinalize, DisplayAttributesErrors, UpdateStatusUI, CommitProxy},
+            proxy,
+            {CheckAttributesModification, AttributesFinalize, DisplayAttributesErrors, UpdateStatusUI, CommitProxy},
             iMode, ioListener);
         RunEvent(proxy, CheckAttributesModification);
     }

@@ -72,7 +72,8 @@ void StartListening(const ZYNIInstance_var& iProxy, const ZYNListValZYNString& i
 {
     using enum Event;
     AttachListener(
-        iProxy, {CheckAttributesModification, AttributesFinalize, DisplayAttributesErrors, InitializeProxy, UpdateStatusUI},
+        iProxy,
+        {CheckAttributesModification, AttributesFinalize, DisplayAttributesErrors, InitializeProxy, UpdateStatusUI},
         iMode, ioListener);
     RunEvent(iProxy, CheckAttributesModification);
     for (const ZYNString& name : iInitialised)
