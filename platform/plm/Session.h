@@ -173,4 +173,7 @@ class ZYNAdpConnectionServices
 {
 public:
     static bool IsConnected(std::string_view iProvider);
+    /// The subscription ends with the subscriber, or by its `RemoveCallback`. See `ZYNWorkContext`.
+    static ZYNCallbackId AddAfterSwitchSecurityContextCallback(ZYNEventSubscriber& ioSubscriber,
+                                                               std::function<void()> iCallback);
 };

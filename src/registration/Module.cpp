@@ -1,3 +1,5 @@
+#include "core/ZYNETypeEditAttributes.h"
+
 #include "platform/modeler/Module.h"
 
 namespace {
@@ -5,6 +7,9 @@ namespace {
 /// All that the platform knows of this library.
 const std::initializer_list<ZYNRegistrationEntry> kTable = {
     // The core
+    ZYNEntry::Component{ZYNETypeEditAttributes::ClassName(), &ZYNETypeEditAttributes::Create},
+    ZYNEntry::Implementation{ZYNITypeEditAttributes::ClassName(), ZYNETypeEditAttributes::ClassName()},
+    ZYNEntry::Implementation{PLMIPosChangeCurrentDisciplineListener::ClassName(), ZYNETypeEditAttributes::ClassName()},
 
     // The properties panel
 
