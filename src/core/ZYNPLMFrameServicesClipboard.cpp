@@ -1,6 +1,5 @@
-#include "core/ZYNPLMFrameServices.h"
-
 #include "core/Proxy.h"
+#include "core/ZYNPLMFrameServices.h"
 
 #include "platform/application/TypeEditAttributes.h"
 #include "platform/knowledge/AttributeServices.h"
@@ -96,7 +95,8 @@ ZYNStatus ZYNPLMFrameServices::PasteAttributes(const ZYNIInstance_var& iProxy, c
     const NameFilter offered(copied.names.IsEmpty() ? nullptr : &copied.names);
     const NameFilter wanted(iNames);
     const ZYNMask mask = iMode == EditMode::kCreation ? ZYNMask::Creation : ZYNMask::Edition;
-    for (const ZYNAttributeInfos& target : ZYNPLMGenericServices::ListFilteredAttributesFromMaskAndObject(iProxy, mask)) {
+    for (const ZYNAttributeInfos& target :
+         ZYNPLMGenericServices::ListFilteredAttributesFromMaskAndObject(iProxy, mask)) {
         const ZYNUnicodeString& name = target.Name();
         if (!offered.Admits(name) || !wanted.Admits(name) || !target.IsWritable() || !IsEditable(iProxy, name))
             continue;

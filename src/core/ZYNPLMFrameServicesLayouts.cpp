@@ -15,6 +15,28 @@ ZYNUnicodeString TranslateTitle(const ZYNIType_var& iType, const ZYNUnicodeStrin
 
 } // namespace
 
+ZYNStatus ZYNPLMFrameServices::GetCustoLayoutStatus(const ZYNIInstance_var& iObject, const ZYNUnicodeString& iMode,
+                                                    ZYNListValZYNUnicodeString* ioTitles, bool iWithExtensions)
+{
+    if (!iObject)
+        return E_FAIL;
+
+    const LayoutFiles::Variant variant = LayoutFiles::VariantForLookUp(iMode);
+    const ZYNListValZYNBaseUnknown_var dialogs = ListCustomKnowledgeDialogs(iObject, variant.context);
+    if (ioTitles)
+        for (const ZYNBaseUnknown_var& dialog : dialogs)
+            ioTitles->Append(TitleOfKnowledgeDialog(dialog));
+
+    const bool isCustomised = !dialogs.IsEmpty() || HasLayoutFile(iObject, variant, iWithExtensions);
+    return isCustomised ? S_OK : E_FAIL;
+}
+
+ZYNStatus ZYNPLMFrameServices::GetCustoLayoutStatus(ZYNIPLMComponent* iComponent, const ZYNUnicodeString& iMode,
+                                                    ZYNListValZYNUnicodeString* ioTitles, bool iWithExtensions)
+{
+    return GetCustoLayoutStatus(As<ZYNIInstance>(iComponent), iMode, ioTitles, iWithExtensions);
+}
+
 ZYNStatus ZYNPLMFrameServices::GetNLSCustoValue(const ZYNIType_var& iType, const ZYNUnicodeString& iKey,
                                                 ZYNUnicodeString& oText)
 {
@@ -22,6 +44,19 @@ ZYNStatus ZYNPLMFrameServices::GetNLSCustoValue(const ZYNIType_var& iType, const
         return E_INVALIDARG;
     oText = TranslateTitle(iType, iKey);
     return oText.IsEmpty() ? E_FAIL : S_OK;
+}
+
+ZYNStatus ZYNPLMFrameServices::GetExtTypeCusto(const ZYNString& iEnvironment, const ZYNString& iTypeName,
+                                               ZYNPLMType*& oType)
+{
+    oType = nullptr;
+    for (ZYNPLMType_var type : ZYNPLMComponentServices::GetMetaDataService().ListTypes(iEnvironment)) {
+        if (ZYNPLMTypeDescriptor(type->GetTypeId()).GetTypeName() == iTypeName) {
+            oType = type.Detach();
+            return S_OK;
+        }
+    }
+    return E_FAIL;
 }
 
 ZYNStatus ZYNPLMFrameServices::ParsePath(const ZYNUnicodeString& iPathList, ZYNListValZYNUnicodeString& oDirectories)

@@ -1,6 +1,6 @@
-#include "core/ZYNETypeEditAttributes.h"
-
 #include "platform/modeler/Module.h"
+
+#include "core/ZYNETypeEditAttributes.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
 #include "edition_extensions/ZYNEPLMEditAttribute.h"
-
 #include "tests/support/BadLayouts.h"
 
 #include <gmock/gmock.h>

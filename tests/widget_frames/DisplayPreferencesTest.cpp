@@ -27,7 +27,10 @@ protected:
         return ZYNGlobalFunctions::GetTypeDictionary().DefineType({.name = iName, .extension = iKind});
     }
 
-    bool IsSaved() const { return ZYNReadFile(ZYNFilePath(_folder.Path() + "/HiddenAttrEditProperties.ini")).has_value(); }
+    bool IsSaved() const
+    {
+        return ZYNReadFile(ZYNFilePath(_folder.Path() + "/HiddenAttrEditProperties.ini")).has_value();
+    }
 
     TemporaryFolder _folder;
     ZYNRuntime _runtime{{.preferenceFolder = _folder.Path()}};
