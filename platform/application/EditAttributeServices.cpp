@@ -1,5 +1,6 @@
 #include "platform/application/EditAttributeServices.h"
 
+#include "platform/application/TypeEditAttributes.h"
 #include "platform/modeler/Module.h"
 
 namespace {
@@ -86,4 +87,11 @@ ZYNStatus ZYNPLMEditAttributeServices::GetSubEditors(const ZYNIInstance_var& iOb
 {
     ZYNIPLMEditAttribute* const extension = GetExtension();
     return extension ? extension->GetSubEditors(iObject, ioTitles, iType, iWithExtensions) : E_FAIL;
+}
+
+ZYNStatus ZYNPLMEditAttributeServices::GetEditorsForCustoType(const ZYNUnicodeString& iKey, ZYNUnicodeString& oDialog)
+{
+    ZYNITypeEditAttributes_var table;
+    const ZYNStatus status = ZYNInstantiateComponent(ZYNITypeEditAttributes::kComponent, table);
+    return Failed(status) ? status : table->GetCustoDialog(iKey, oDialog);
 }

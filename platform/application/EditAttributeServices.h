@@ -80,4 +80,7 @@ public:
                                             ZYNUnicodeString& oName, const ZYNIType_var& iType = {});
     static ZYNStatus GetSubEditors(const ZYNIInstance_var& iObject, ZYNListValZYNUnicodeString& ioTitles,
                                    const ZYNIType_var& iType, bool iWithExtensions);
+
+    /// The custom dialog that the `ZYNITypeEditAttributes` of a loaded library holds under the key.
+    static ZYNStatus GetEditorsForCustoType(const ZYNUnicodeString& iKey, ZYNUnicodeString& oDialog);
 };

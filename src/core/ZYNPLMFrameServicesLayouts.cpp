@@ -1,9 +1,29 @@
+#include "core/CustomKnowledgeDialogs.h"
 #include "core/LayoutFiles.h"
 #include "core/ZYNPLMFrameServices.h"
 
+#include "platform/application/EditAttributeServices.h"
+#include "platform/knowledge/AttributeServices.h"
+#include "platform/plm/Component.h"
 #include "platform/system/MsgCatalog.h"
 
+#include <algorithm>
+
 namespace {
+
+bool HasCustoDialog(const ZYNIInstance_var& iObject, LayoutFiles::Variant iVariant)
+{
+    ZYNUnicodeString name;
+    return Succeeded(ZYNPLMEditAttributeServices::FindObjectDialogFrames(iObject, iVariant.context, name));
+}
+
+bool HasLayoutFile(const ZYNIInstance_var& iObject, LayoutFiles::Variant iVariant, bool iWithExtensions)
+{
+    ZYNListValZYNIType_var types = {iObject->Type()};
+    if (iWithExtensions)
+        types.AppendAll(ZYNQynObjectAttrReadUIServices::ListApplicativeExtensionTypesForUI(iObject));
+    return std::ranges::any_of(types, [&](const ZYNIType_var& iType) { return LayoutFiles::ExistsFor(iType, iVariant); });
+}
 
 ZYNUnicodeString TranslateTitle(const ZYNIType_var& iType, const ZYNUnicodeString& iKey)
 {
@@ -27,7 +47,7 @@ ZYNStatus ZYNPLMFrameServices::GetCustoLayoutStatus(const ZYNIInstance_var& iObj
         for (const ZYNBaseUnknown_var& dialog : dialogs)
             ioTitles->Append(TitleOfKnowledgeDialog(dialog));
 
-    const bool isCustomised = !dialogs.IsEmpty() || HasLayoutFile(iObject, variant, iWithExtensions);
+    const bool isCustomised = !dialogs.IsEmpty() || HasCustoDialog(iObject, variant) || HasLayoutFile(iObject, variant, iWithExtensions);
     return isCustomised ? S_OK : E_FAIL;
 }
 
