@@ -22,7 +22,8 @@ bool HasLayoutFile(const ZYNIInstance_var& iObject, LayoutFiles::Variant iVarian
     ZYNListValZYNIType_var types = {iObject->Type()};
     if (iWithExtensions)
         types.AppendAll(ZYNQynObjectAttrReadUIServices::ListApplicativeExtensionTypesForUI(iObject));
-    return std::ranges::any_of(types, [&](const ZYNIType_var& iType) { return LayoutFiles::ExistsFor(iType, iVariant); });
+    return std::ranges::any_of(types,
+                               [&](const ZYNIType_var& iType) { return LayoutFiles::ExistsFor(iType, iVariant); });
 }
 
 ZYNUnicodeString TranslateTitle(const ZYNIType_var& iType, const ZYNUnicodeString& iKey)
@@ -47,7 +48,8 @@ ZYNStatus ZYNPLMFrameServices::GetCustoLayoutStatus(const ZYNIInstance_var& iObj
         for (const ZYNBaseUnknown_var& dialog : dialogs)
             ioTitles->Append(TitleOfKnowledgeDialog(dialog));
 
-    const bool isCustomised = !dialogs.IsEmpty() || HasCustoDialog(iObject, variant) || HasLayoutFile(iObject, variant, iWithExtensions);
+    const bool isCustomised =
+        !dialogs.IsEmpty() || HasCustoDialog(iObject, variant) || HasLayoutFile(iObject, variant, iWithExtensions);
     return isCustomised ? S_OK : E_FAIL;
 }
 

@@ -1,7 +1,6 @@
-#include "core/ZYNPLMFrameServices.h"
-
 #include "core/InternalAttributes.h"
 #include "core/ZYNPLMAttributeUtilities.h"
+#include "core/ZYNPLMFrameServices.h"
 #include "tests/support/World.h"
 
 namespace {

@@ -1,5 +1,4 @@
 #include "core/ZYNETypeEditAttributes.h"
-
 #include "tests/support/Environment.h"
 #include "tests/support/World.h"
 

@@ -1,5 +1,4 @@
 #include "core/ZYNPLMFrameServices.h"
-
 #include "tests/support/Environment.h"
 #include "tests/support/World.h"
 
