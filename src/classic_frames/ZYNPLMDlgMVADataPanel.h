@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/editing/EditedAttribute.h"
+
+#include "platform/dialogs/Windows.h"
+
+#include <vector>
+
+class ZYNDlgCheckButton;
+
+/// The dialog in which the user adds, removes, edits and orders the values of a multi-valued attribute. It shows
+/// itself, works on copies, writes them on OK only, and then destroys itself, as it does on Cancel.
+class ZYNPLMDlgMVADataPanel final : public ZYNDlgDialog
+{
+    ZYN_DECLARE_CLASS(ZYNPLMDlgMVADataPanel, ZYNDlgDialog);
+    ZYN_DECLARE_RESOURCE(ZYNPLMDlgMVADataPanel, ZYNDlgDialog);
+
+    ZYNPLMDlgMVADataPanel(ZYNIInstance_var iObject, const ZYNUnicodeString& iAttribute);
+
+    /// What the button of either toolkit's editor does: opens a dialog that keeps the internal-write flag of the
+    /// editor's row up until it is destroyed. It knows nothing else of the editor, which it may outlive.
+    static void OpenFor(const EditedAttribute& iAttribute);
+
+private:
+    enum class Direction { Up = 1, Down = 2 };
+
+    /// A removed row stays, hidden and without a value.
+    struct Row
+    {
+        ZYNIQynParm_var value;
+        ZYNDlgCheckButton* check;
+        ZYNDlgFrame* editor;
+    };
+
+    ZYNStatus CreateVolatileObject();
+    void BuildDlg();
+    void BuildButtons();
+    void BuildRow(const ZYNAttributeInfos& iValue);
+    void UpdateRows();
+    void Remove(const Row& iRow);
+    /// Positions in `_rows`, from the top down.
+    std::vector<int> GetSelectedRows() const;
+    void MoveSelectedRows(Direction iDirection);
+    ZYNDatumList CollectValues() const;
+
+    void OnAddCB();
+    void OnRemoveCB();
+    void OnRemoveAllCB();
+    void OnUpCB() { MoveSelectedRows(Direction::Up); }
+    void OnDownCB() { MoveSelectedRows(Direction::Down); }
+    void OnOKCB();
+    void OnCloseCB() { RequestDelayedDestruction(); }
+
+    ZYNIInstance_var _object;
+    ZYNUnicodeString _attributeName;
+    ZYNIList_var _list;
+
+    ZYNIInstance_var _volatileObject; // with an attribute for each value
+    ZYNListValZYNAttributeInfos _descriptions;
+
+    ZYNDlgFrame* _attrFrame = nullptr;
+    std::vector<Row> _rows;
+    InternalWriteFlag::Raised _internalWrite;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/knowledge/Instance.h"
+
+/// The items in the menu of an attribute's label, in either toolkit. Each tells the user how it went; without a
+/// proxy it does nothing. The mode is "Creation" or "Edition".
+class ClipboardActions
+{
+public:
+    /// `iNames` (may be null) are the attributes that are copied and pasted together; the list is shared.
+    ClipboardActions(ZYNIInstance_var iProxy, ZYNUnicodeString iAttribute, const ZYNListValZYNUnicodeString* iNames);
+
+    void CopyAll(const ZYNString& iMode) const;
+    void PasteAll(const ZYNString& iMode) const;
+    void PasteOne(const ZYNString& iMode) const;
+
+    bool CanPasteAll() const;
+    bool CanPasteOne() const;
+
+private:
+    ZYNIInstance_var _proxy;
+    ZYNUnicodeString _attribute;
+    ZYNListValZYNUnicodeString _names;
+};
