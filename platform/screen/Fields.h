@@ -101,7 +101,6 @@ private:
 
     int _visibleLines = 3;
     bool _fitsText = false;
-    bool _changing = false;
 };
 
 /// A number that is kept exactly and shown as the shortest text that reads back the same. A step is a finished
@@ -175,7 +174,9 @@ public:
     void SetText(const ZYNUnicodeString& iText);
 
 private:
+    void ShowText(const ZYNUnicodeString& iText, int iPosition);
     void OnActivated();
+    bool AcceptEdit() override;
 
     void initStyleOption(QStyleOptionComboBox* oOption) const override;
     void keyPressEvent(QKeyEvent* ioEvent) override;

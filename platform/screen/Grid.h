@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <span>
 #include <vector>
 
 class ZYNScreenWidget;
@@ -66,7 +67,8 @@ private:
     {
         int minimum = 0;
         int preferred = 0;
-        bool expands = false;
+        bool expands = false; // it has a use for more than that
+        bool fixed = false;   // it cannot be stretched
     };
 
     /// The room that it gets.
@@ -81,6 +83,7 @@ private:
     {
         int position = 0;
         Need need;
+        bool stretched = false; // a widget in it holds on to both sides
         double share = 0;
         Segment room;
     };
@@ -100,10 +103,16 @@ private:
     Needs Measure();
     Need MeasureAxis(int iAxis);
     void FindTracks(int iAxis);
-    void ShareSpareRoom(int iAxis);
+    std::span<Track> GetTracksOf(const ZYNScreenWidget& iWidget, int iAxis);
+    void MakeRoomFor(const ZYNScreenWidget& iWidget, int iAxis);
+    bool ShareSpareRoom(int iAxis);
+    static Need Total(std::span<const Track> iTracks, int iSpacing);
+
     /// Hands out the area as last measured.
     void Arrange(const Area& iArea);
     void ArrangeAxis(int iAxis, Segment iRoom);
+    static void Grow(std::span<Track> ioTracks, int iSpare);
+    static int Shrink(std::span<Track> ioTracks, int iShortage, bool iWithShare);
     Segment GetRoomOf(const ZYNScreenWidget& iWidget, int iAxis);
 
     ZYNScreenWidget& _owner;

@@ -95,12 +95,12 @@ protected:
 
 private:
     friend class ZYNScreenGrid;
-    friend class ZYNCanvasLayout;
     friend class ZYNScreen;
 
     QWidget* GuessCanvas() const;
     void AdoptNative(QWidget* iNative, bool iStandalone);
 
+    bool OfferContextMenu();
     void LetGoOfFocus();
     bool Holds(const QWidget* iNative) const;
     void Update();
@@ -109,6 +109,7 @@ private:
 
     bool TakesRoom() const { return _shown || _keepsRoom; }
     void Measure();
+    ZYNScreenGrid::Needs MeasureNative() const;
     void Arrange(const ZYNScreenGrid::Area& iArea);
 
     QWidget* _native = nullptr;

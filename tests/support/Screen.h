@@ -42,7 +42,7 @@ Widget& Find(std::string_view iName, const QWidget* iWithin = nullptr)
     throw std::runtime_error("no such widget is on the screen: " + std::string(iName));
 }
 
-/// The first widget of that name that is no label. Throws when there is none.
+/// The first widget of that name, and a label only when there is no other. Throws when there is none.
 QWidget& FindField(std::string_view iName, const QWidget* iWithin = nullptr);
 
 inline bool IsOnScreen(std::string_view iName)
