@@ -64,5 +64,10 @@ inline constexpr const char* kFrozenEvolution = "InstanceRestrictedOnFrozenEvolu
 inline constexpr const char* kIsERObject = "IsERObject";
 inline constexpr const char* kNotEditable = "NotEditable";
 inline constexpr const char* kLockUser = "LockUser";
+/// Only the application writes this one.
+inline constexpr const char* kWorkspaceConnected = "WorkspaceConnected";
+
+inline constexpr const char* kAll[] = {kAlreadyInSession, kEmbeddedComponent, kFrozenEvolution,   kIsERObject,
+                                       kNotEditable,      kLockUser,          kWorkspaceConnected};
 
 } // namespace Reason

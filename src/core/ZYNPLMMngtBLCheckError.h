@@ -2,10 +2,9 @@
 
 #include "core/Export.h"
 
+#include "platform/dialogs/Style.h"
 #include "platform/knowledge/Instance.h"
 #include "platform/modeler/Error.h"
-
-#include <cstdint>
 
 class ZYNPLMManagementErrorDlg;
 
@@ -29,9 +28,11 @@ class ZYN_EXPORT ZYNPLMMngtBLCheckError : public ZYNError
     enum class FormatMode { ErrorsOnly = 0, WithWarnings = 1 };
 
     explicit ZYNPLMMngtBLCheckError(unsigned iId) : ZYNError(iId) {}
-    ZYNPLMMngtBLCheckError(unsigned iId, const char* iKey, const char* iCatalog) : ZYNError(iId, iKey, iCatalog) {}
-    ZYNPLMMngtBLCheckError(const char* iKey, const char* iCatalog) : ZYNError(iKey, iCatalog) {}
+    ZYNPLMMngtBLCheckError(unsigned iId, const char* iKey, const char* iCatalog);
+    ZYNPLMMngtBLCheckError(const char* iKey, const char* iCatalog) : ZYNPLMMngtBLCheckError(0, iKey, iCatalog) {}
 
+    /// Makes this the last error, with its report as the message's parameter, and gives the failure to return.
+    ZYNStatus BecomeLastError(std::source_location iPlace = std::source_location::current());
     /// The collector that a failure left in the last-error slot, which is then cleared.
     /// Empty for a success, and for an error of another class, which stays in the slot.
     static ZYNHandle<ZYNPLMMngtBLCheckError> TakeLastError(ZYNStatus iStatus);
@@ -70,7 +71,7 @@ class ZYN_EXPORT ZYNPLMMngtBLCheckError : public ZYNError
     /// Adds a row for each entry to the panel, and shows it. `S_FALSE`, with nothing shown, when there is no entry.
     ZYNStatus DisplayErrors(ZYNPLMManagementErrorDlg* ioPanel) const;
     /// The same in a new panel of that style.
-    ZYNStatus DisplayErrors(std::uint64_t iStyle) const;
+    ZYNStatus DisplayErrors(ZYNDlgStyle iStyle) const;
 
 private:
     struct Entry

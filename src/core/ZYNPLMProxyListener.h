@@ -6,6 +6,8 @@
 #include "core/ZYNPLMMngtBLCheckError.h"
 #include "core/ZYNPLMStatusVisuManager.h"
 
+class ZYNVidCtlButton;
+
 /// A commit button tells by its name whether a commit may be attempted.
 inline constexpr const char* kCommitAllowed = "COMMITOK";
 inline constexpr const char* kCommitRefused = "COMMITKO";
@@ -139,8 +141,10 @@ private:
     ZYNStatus CommitTree(const ZYNIInstance_var& iProxy, const ZYNListValZYNBaseUnknown_var& iComponents);
     ZYNStatus CommitChildren(const ZYNIInstance_var& iProxy);
     ZYNStatus CommitValues(const ZYNIInstance_var& iProxy, const ZYNListValZYNBaseUnknown_var& iComponents);
-    void Conclude(const ZYNIInstance_var& iProxy, const ZYNPLMMngtBLCheckError_var& iFailure);
+    void PrepareCommit(const ZYNIInstance_var& iProxy);
+    void ConcludeCommit(const ZYNIInstance_var& iProxy, const ZYNPLMMngtBLCheckError_var& iFailure);
 
+    void UpdateLights(const ZYNIInstance_var& iProxy) const;
     ZYNStatus UpdateAssociatedStatusVisu(const ZYNIInstance_var& iProxy, const ZYNIType_var& iType = {},
                                          Visibility iVisibility = Visibility::ByIcon) const;
     ZYNPLMStatusVisuManager_var FindLight(const ZYNIInstance_var& iProxy, const ZYNIType_var& iType) const;
@@ -151,6 +155,7 @@ private:
                             const ZYNUnicodeString& iWarnings, Visibility iVisibility) const;
     static void DrawRefusal(const ZYNPLMStatusVisuManager& iLight, const ZYNUnicodeString& iWhy);
     static ZYNStatus SetIcon(ZYNCommand* ioWidget, const ZYNString& iIcon, bool iWithWarning, Visibility iVisibility);
+    static void SetVisibility(ZYNVidCtlButton& ioButton, Visibility iVisibility);
     static ZYNStatus SetMessage(ZYNCommand* ioWidget, const ZYNUnicodeString& iText);
     static ZYNStatus SetCommitStatus(ZYNCommand* ioWidget, const ZYNString& iTag);
 

@@ -10,6 +10,7 @@ const std::initializer_list<ZYNRegistrationEntry> kTable = {
     ZYNEntry::Component{ZYNETypeEditAttributes::ClassName(), &ZYNETypeEditAttributes::Create},
     ZYNEntry::Implementation{ZYNITypeEditAttributes::ClassName(), ZYNETypeEditAttributes::ClassName()},
     ZYNEntry::Implementation{PLMIPosChangeCurrentDisciplineListener::ClassName(), ZYNETypeEditAttributes::ClassName()},
+    ZYNEntry::Implementation{"ZYNIInstanceListener", "ZYNPLMProxyListener"},
 
     // The properties panel
 

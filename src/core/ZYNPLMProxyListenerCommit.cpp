@@ -1,0 +1,292 @@
+#include "core/ZYNPLMAttributeUtilities.h"
+#include "core/ZYNPLMProxyListener.h"
+
+#include "platform/knowledge/AttributeServices.h"
+#include "platform/modeler/Module.h"
+#include "platform/plm/CopyDialog.h"
+#include "platform/plm/NavigatorServices.h"
+#include "platform/system/MsgCatalog.h"
+
+#include <vector>
+
+namespace {
+
+/// Why values were not taken; nothing when they were.
+using Refusal = std::optional<ZYNUnicodeString>;
+
+/// The error's own words where it has some.
+ZYNUnicodeString ReasonFor(const ZYNError_var& iError, const char* iCatalog = kCheckCatalog)
+{
+    const ZYNUnicodeString message = iError ? iError->GetNLSMessage() : ZYNUnicodeString();
+    return message.IsEmpty() ? ZYNMsgCatalog::BuildMessage(iCatalog, "CommitFailed") : message;
+}
+
+ZYNPLMMngtBLCheckError_var MakeCommitFailure()
+{
+    return Make<ZYNPLMMngtBLCheckError>("CommitFailedKey", kCheckCatalog);
+}
+
+ZYNPLMCEStamp StampOf(const ZYNIInstance_var& iProxy)
+{
+    return ZYNPLMCEStamp::Unstream(TextOf(iProxy, Internal::kStreamedCEStamp));
+}
+
+void KeepStamp(const ZYNIInstance_var& ioProxy, const ZYNPLMCEStamp& iStamp)
+{
+    if (iStamp.IsValid())
+        ZYNPLMAttributeUtilities::AddAttribute(Internal::kStreamedCEStamp, iStamp.Stream(), ioProxy);
+}
+
+// The three places that a proxy's values can go to
+
+Refusal HandToCopyDialog(const ZYNIInstance_var& iProxy, const ZYNIPLMComponent_var& iComponent)
+{
+    ZYNIPLMCopyAttrEdition_var copy;
+    if (Failed(ZYNInstantiateComponent(ZYNIPLMCopyAttrEdition::kComponentName, copy)))
+        return ReasonFor(nullptr);
+    copy->KeepValues(iProxy, ZYNQELNavPLMServices::GetPLMID(iComponent));
+    return std::nullopt;
+}
+
+Refusal WriteToNavigatorObject(const ZYNIInstance_var& ioProxy, const ZYNListValZYNString& iNames,
+                               const ZYNIPLMComponent_var& iComponent)
+{
+    ZYNPLMCEStamp stamp = StampOf(ioProxy);
+    if (const ZYNError_var error = ZYNPLMNavPropertiesServices::SetPLMInfo(iComponent, ioProxy, iNames, stamp))
+        return ReasonFor(error);
+    KeepStamp(ioProxy, stamp);
+    return std::nullopt;
+}
+
+/// Every value is tried; the first that is refused gives the reason.
+Refusal WriteToInstance(const ZYNIInstance& iProxy, const ZYNListValZYNString& iNames, ZYNIInstance& ioInstance)
+{
+    Refusal refusal;
+    for (const ZYNString& name : iNames) {
+        const ZYNIValue_var value = iProxy.GetValue(name);
+        const bool isProxysOwn = iProxy.HasDynamicAttribute(name) && !ioInstance.GetValue(name);
+        if (!value || isProxysOwn)
+            continue;
+
+        ZYNError::ZYNCleanLastError();
+        if (const ZYNStatus status = ioInstance.SetValue(name, value); Failed(status) && !refusal)
+            refusal = ReasonFor(ZYNError::ZYNGetLastError(status));
+    }
+    return refusal;
+}
+
+/// Gives the modified values to each component that can take them, and the reasons of those that refused.
+ZYNListValZYNUnicodeString Deliver(const ZYNIInstance_var& ioProxy, const ZYNListValZYNBaseUnknown_var& iComponents,
+                                   bool iToCopyDialog)
+{
+    const ZYNListValZYNString names = ZYNPLMProxyListener::ModifiedAttributesOf(ioProxy);
+    ZYNListValZYNUnicodeString reasons;
+    bool offered = false;
+    for (const ZYNBaseUnknown_var& element : iComponents) {
+        const ZYNIPLMComponent_var component = As<ZYNIPLMComponent>(element);
+        Refusal refusal;
+        if (component && iToCopyDialog)
+            refusal = HandToCopyDialog(ioProxy, component);
+        else if (As<ZYNIQELNavObjDesc>(component))
+            refusal = WriteToNavigatorObject(ioProxy, names, component);
+        else if (const ZYNIInstance_var instance = As<ZYNIInstance>(component))
+            refusal = WriteToInstance(*ioProxy, names, *instance);
+        else
+            continue;
+
+        offered = true;
+        if (refusal)
+            reasons.Append(*refusal);
+    }
+    if (!offered)
+        reasons.Append(ReasonFor(nullptr));
+    return reasons;
+}
+
+// Several proxies in one write
+
+/// A proxy on its way into its component, which may be missing.
+struct Delivery
+{
+    ZYNIInstance_var proxy;
+    ZYNIPLMComponent_var component;
+    Refusal refusal;
+};
+
+constexpr const char* kListCommitCatalog = "ZYNPLMEditPropertiesUI";
+
+std::vector<Delivery> PairUp(const ZYNListValZYNIInstance_var& iProxies,
+                             const ZYNListValZYNBaseUnknown_var& iComponents)
+{
+    std::vector<Delivery> deliveries;
+    for (int position = 1; position <= iProxies.Size(); ++position)
+        if (iProxies[position])
+            deliveries.push_back({iProxies[position], As<ZYNIPLMComponent>(iComponents[position]), {}});
+    return deliveries;
+}
+
+void WriteTogether(const std::vector<Delivery*>& ioDeliveries)
+{
+    ZYNListPtrZYNIPLMComponent components;
+    ZYNListValZYNIInstance_var proxies;
+    ZYNList<ZYNListValZYNString> names;
+    ZYNListValZYNPLMCEStamp stamps;
+    for (const Delivery* delivery : ioDeliveries) {
+        components.Append(delivery->component);
+        proxies.Append(delivery->proxy);
+        names.Append(ZYNPLMProxyListener::ModifiedAttributesOf(delivery->proxy));
+        stamps.Append(StampOf(delivery->proxy));
+    }
+
+    const ZYNError_var error = ZYNPLMNavPropertiesServices::SetPLMInfo(components, proxies, names, stamps);
+    for (int position = 1; Delivery * delivery : ioDeliveries) {
+        if (error)
+            delivery->refusal = ReasonFor(error, kListCommitCatalog);
+        else
+            KeepStamp(delivery->proxy, stamps[position++]);
+    }
+}
+
+void DeliverTogether(std::vector<Delivery>& ioDeliveries, bool iToCopyDialog)
+{
+    std::vector<Delivery*> toStore;
+    for (Delivery& delivery : ioDeliveries) {
+        if (delivery.component && iToCopyDialog)
+            delivery.refusal = HandToCopyDialog(delivery.proxy, delivery.component);
+        else if (delivery.component)
+            toStore.push_back(&delivery);
+        else if (!ZYNPLMProxyListener::ModifiedAttributesOf(delivery.proxy).IsEmpty())
+            delivery.refusal = ReasonFor(nullptr, kListCommitCatalog);
+    }
+    if (!toStore.empty())
+        WriteTogether(toStore);
+}
+
+ZYNPLMMngtBLCheckError_var FailureOf(const Delivery& iDelivery)
+{
+    if (!iDelivery.refusal)
+        return {};
+    ZYNPLMMngtBLCheckError_var failure = MakeCommitFailure();
+    failure->SetInstance(iDelivery.proxy);
+    failure->AddError(ZYNPLMMngtBLCheckError::kError, {}, *iDelivery.refusal);
+    return failure;
+}
+
+} // namespace
+
+ZYNStatus ZYNPLMProxyListener::CommitProxy(const ZYNIInstance_var& iProxy,
+                                           const ZYNListValZYNBaseUnknown_var& iComponents)
+{
+    if (!iProxy)
+        return E_INVALIDARG;
+
+    // Those who hear of the write may let go of the listener, the proxy and the list.
+    const ZYNPLMProxyListener_var alive(this);
+    const ZYNStatus status = CommitTree(ZYNIInstance_var(iProxy), ZYNListValZYNBaseUnknown_var(iComponents));
+    return status == S_OK ? GetCheckStatus() : status;
+}
+
+/// The outcome is this tree's alone: what an earlier attempt left on another proxy must not stop this one.
+ZYNStatus ZYNPLMProxyListener::CommitTree(const ZYNIInstance_var& iProxy,
+                                          const ZYNListValZYNBaseUnknown_var& iComponents)
+{
+    const ZYNStatus status = CommitChildren(iProxy);
+    return Failed(status) || iComponents.IsEmpty() ? status : CommitValues(iProxy, iComponents);
+}
+
+ZYNStatus ZYNPLMProxyListener::CommitChildren(const ZYNIInstance_var& iProxy)
+{
+    const auto objectOf = [](const ZYNIInstance_var& iChild) {
+        return ZYNQynObjectAttrReadServices::GetValueAsInstance(iChild, Internal::kIsProxyOf);
+    };
+
+    ZYNStatus status = S_OK;
+    ZYNListValZYNIInstance_var committed;
+    for (const ZYNIInstance_var& child : iProxy->GetChildren()) {
+        if (!objectOf(child))
+            continue;
+        status = CommitTree(child, {objectOf(child)});
+        if (Failed(status))
+            break;
+        committed.Append(child);
+    }
+
+    // The logic of the child that failed may have changed those before it.
+    if (Failed(status))
+        for (const ZYNIInstance_var& child : committed)
+            CommitTree(child, {objectOf(child)});
+    return status;
+}
+
+ZYNStatus ZYNPLMProxyListener::CommitValues(const ZYNIInstance_var& iProxy,
+                                            const ZYNListValZYNBaseUnknown_var& iComponents)
+{
+    if (ModifiedAttributesOf(iProxy).IsEmpty())
+        return S_FALSE;
+
+    PrepareCommit(iProxy);
+    if (const ZYNStatus status = GetCheckStatusOf(iProxy); Failed(status)) {
+        UpdateAssociatedStatusVisu(iProxy);
+        return status;
+    }
+
+    ZYNPLMMngtBLCheckError_var failure;
+    for (const auto& reason : Deliver(iProxy, iComponents, _copyContext || ZYNPLMCopyDlgMngt::IsPLMCopyActive())) {
+        if (!failure)
+            failure = MakeCommitFailure();
+        // In this order the first label stays empty, by which the error panel knows a failed commit.
+        failure->AddError(ZYNPLMMngtBLCheckError::kError, {}, reason);
+        failure->SetInstance(iProxy);
+    }
+    ConcludeCommit(iProxy, failure);
+    return GetCheckStatusOf(iProxy);
+}
+
+ZYNStatus ZYNPLMProxyListener::CommitProxy(const ZYNListValZYNIInstance_var& iProxies,
+                                           const ZYNListValZYNBaseUnknown_var& iComponents)
+{
+    if (iProxies.Size() != iComponents.Size())
+        return E_FAIL;
+    if (iProxies.IsEmpty())
+        return S_OK;
+
+    const ZYNPLMProxyListener_var alive(this);
+    std::vector<Delivery> deliveries = PairUp(iProxies, iComponents);
+    CleanError({});
+    if (deliveries.empty())
+        return S_FALSE;
+
+    for (const Delivery& delivery : deliveries)
+        PrepareCommit(delivery.proxy);
+
+    const bool toCopyDialog = ZYNPLMCopyDlgMngt::IsPLMCopyActive();
+    if (const ZYNStatus status = toCopyDialog ? S_OK : GetCheckStatus(); Failed(status)) {
+        for (const Delivery& delivery : deliveries)
+            UpdateAssociatedStatusVisu(delivery.proxy);
+        return status;
+    }
+
+    DeliverTogether(deliveries, toCopyDialog);
+    for (const Delivery& delivery : deliveries)
+        ConcludeCommit(delivery.proxy, FailureOf(delivery));
+    return GetCheckStatus();
+}
+
+/// The finalisation may set values, so the attributes to write are known only afterwards.
+void ZYNPLMProxyListener::PrepareCommit(const ZYNIInstance_var& iProxy)
+{
+    if (IsFinalised(iProxy))
+        CleanError(iProxy);
+    else
+        Finalize(iProxy);
+}
+
+void ZYNPLMProxyListener::ConcludeCommit(const ZYNIInstance_var& iProxy, const ZYNPLMMngtBLCheckError_var& iFailure)
+{
+    if (iFailure)
+        _findings.Append(iFailure);
+    else
+        ResetModifiedAttributes(iProxy);
+    ForgetFinalisation(iProxy);
+    UpdateAssociatedStatusVisu(iProxy);
+}
