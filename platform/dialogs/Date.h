@@ -94,7 +94,7 @@ private:
     void OnSelected() override;
     void OnEdited() override;
     void OnDayPicked();
-    void TakeDay(const ZYNCivilTime& iDay);
+    void TakeDay(ZYNTime iDay);
     void CloseCalendar();
 
     ZYNDateEntry _entry;

@@ -54,7 +54,7 @@ class ZYNDialog : public ZYNScreenWidget
     ZYNDlgVisibility GetVisibility() const { return IsShown() ? ZYNDlgVisibility::Shown : ZYNDlgVisibility::Hidden; }
     void SetVisibility(ZYNDlgVisibility iVisibility) { SetShown(iVisibility == ZYNDlgVisibility::Shown); }
     ZYNDlgSensitivity GetSensitivity() const;
-    void SetSensitivity(ZYNDlgSensitivity iSensitivity) { SetEnabled(iSensitivity == ZYNDlgSensitivity::Sensitive); }
+    virtual void SetSensitivity(ZYNDlgSensitivity iSensitivity);
 
     /// Until one is set, the resource "Title" (see `FindResource`); a label, a button or a menu item that has none
     /// shows its name.
@@ -89,12 +89,17 @@ protected:
     /// Puts the title and the icon on the screen.
     virtual void ShowCaption() {}
     virtual void ShowHelp();
+    /// The short help, then the nearest long help.
+    ZYNUnicodeString ComposeHelp() const;
     virtual void OnReparented() {}
 
     bool OnContextMenu() override;
 
 private:
+    friend class ZYNDlgLayout;
+
     void JoinParent();
+    void MoveInGrid(const ZYNGridCell& iCell);
     void ShowHelpOfBranch();
 
     ZYNDlgStyle _style;

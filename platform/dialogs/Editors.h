@@ -106,6 +106,9 @@ class ZYNDlgCombo : public ZYNDlgEntry
 
     ZYNDlgCombo(ZYNDialog* iParent, ZYNString iName, ZYNDlgStyle iStyle = ZYNDlgStyle::DropDown);
 
+    /// A read-only combo stays insensitive.
+    void SetSensitivity(ZYNDlgSensitivity iSensitivity) override;
+
     int GetLineCount() const;
     /// Empty when there is no such line.
     ZYNUnicodeString GetLine(int iPosition) const;

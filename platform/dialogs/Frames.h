@@ -38,6 +38,8 @@ protected:
     void ScrollIn(QScrollArea& ioScrollArea);
 
 private:
+    bool IsParentOf(const ZYNDialog* iChild) const { return iChild && iChild->GetFather() == this; }
+
     ZYNDlgOrientation _orientation = ZYNDlgOrientation::Vertical;
     int _looseChildren = 0;
 };
@@ -98,7 +100,8 @@ private:
 
     void AddPage(ZYNDlgTabPage& ioPage);
     void RemovePage(ZYNDlgTabPage& ioPage);
-    void UpdateTabs();
+    void ShowSelectedPage();
+    void UpdateTabOf(const ZYNDlgTabPage& iPage);
     void OnTabChanged();
 
     QTabWidget& _tabs;
@@ -122,6 +125,8 @@ protected:
     void Dismantle() override;
 
 private:
+    friend class ZYNDlgTabContainer;
+
     void MoveTo(ZYNDlgTabContainer* iTabContainer);
 
     ZYNDlgTabContainer* _tabContainer = nullptr;

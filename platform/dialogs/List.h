@@ -31,6 +31,8 @@ class ZYNDlgList : public ZYNDialog
     void SetSelectedLines(const ZYNRawCollint& iLines, ZYNDlgAnnounce iAnnounce = ZYNDlgAnnounce::No);
 
 private:
+    void Select(const ZYNRawCollint& iLines);
+
     QTreeWidget& _list;
     ZYNListValZYNUnicodeString _columnTitles;
     bool _changing = false;

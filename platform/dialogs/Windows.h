@@ -2,7 +2,6 @@
 
 #include "platform/dialogs/Frames.h"
 
-class QDialog;
 class QDialogButtonBox;
 
 /// The application's main window as a parent: of dialogs, of boxes, and of widgets that are built off the screen.
@@ -41,16 +40,18 @@ class ZYNDlgDialog : public ZYNDlgLayout
     DRECT GetRectDimensions() override;
 
 protected:
+    /// Announces a standard button.
+    void OnButton(ZYNEvent iEvent);
+
     void ShowCaption() override;
     void ShowStandalone(bool iShown) override;
-    void Dismantle() override;
 
 private:
     class Window;
 
     void AddButtons();
 
-    QDialog* _window;
+    Window* _window;
     QDialogButtonBox* _buttons;
 };
 

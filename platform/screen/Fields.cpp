@@ -62,11 +62,16 @@ ZYNField* ZYNField::GetEdited()
     return gEdited;
 }
 
-void ZYNField::BeginEdit()
+void ZYNField::ResumeEdit()
 {
     if (gEdited && gEdited != this)
         gEdited->FinishEdit();
     gEdited = this;
+}
+
+void ZYNField::BeginEdit()
+{
+    ResumeEdit();
     Call(onTyped);
 }
 
@@ -249,6 +254,16 @@ ZYNSpinField::ZYNSpinField(Kind iKind, QWidget* iParent)
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     Follow(*lineEdit());
+}
+
+void ZYNSpinField::SetKind(Kind iKind)
+{
+    _kind = iKind;
+    if (_kind == Kind::Integer) {
+        _minimum = std::max<double>(_minimum, std::numeric_limits<int>::lowest());
+        _maximum = std::min<double>(_maximum, std::numeric_limits<int>::max());
+    }
+    ShowValue();
 }
 
 void ZYNSpinField::SetValue(std::optional<double> iValue)

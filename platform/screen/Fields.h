@@ -37,6 +37,8 @@ public:
     /// The field with an unfinished edit. There is at most one.
     static ZYNField* GetEdited();
     void FinishEdit();
+    /// Lets an edit go on that `onTyped` has dropped by setting the text.
+    void ResumeEdit();
 
 protected:
     void BeginEdit();
@@ -118,6 +120,8 @@ public:
     void SetValue(std::optional<double> iValue);
     ZYNUnicodeString GetText() const override;
 
+    /// Keeps the range as far as numbers of that kind reach.
+    void SetKind(Kind iKind);
     void SetMinimum(double iMinimum) { _minimum = iMinimum; }
     void SetMaximum(double iMaximum) { _maximum = iMaximum; }
     void SetStep(double iStep) { _step = iStep; }

@@ -177,6 +177,11 @@ void ZYNScreenGrid::MakeRoomFor(const ZYNScreenWidget& iWidget, int iAxis)
 bool ZYNScreenGrid::ShareSpareRoom(int iAxis)
 {
     Axis& axis = _axes[iAxis];
+    const auto usesItsShare = [](const Track& iTrack) { return iTrack.share > 0 && iTrack.need.expands; };
+    if (_growsOnlyWhereUseful && (iAxis == kVertical || std::ranges::any_of(axis.tracks, usesItsShare)))
+        for (Track& track : axis.tracks)
+            track.share = usesItsShare(track) ? track.share : 0;
+
     if (std::ranges::any_of(axis.tracks, [](const Track& iTrack) { return iTrack.share > 0; }))
         return true;
 

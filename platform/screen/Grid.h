@@ -48,6 +48,9 @@ public:
 
     void SetColumnWeight(int iColumn, double iWeight);
     void SetRowWeight(int iRow, double iWeight);
+    /// Passes over the weight of a row in which nothing has a use for more height, and of such a column when another
+    /// one with a weight has a use for more width.
+    void GrowOnlyWhereUseful() { _growsOnlyWhereUseful = true; }
     /// The pixels between two columns and between two rows.
     void SetSpacing(int iHorizontal, int iVertical);
     /// The pixels left free at each side and at the top and bottom.
@@ -118,4 +121,5 @@ private:
     ZYNScreenWidget& _owner;
     std::vector<ZYNScreenWidget*> _widgets;
     std::array<Axis, 2> _axes;
+    bool _growsOnlyWhereUseful = false;
 };

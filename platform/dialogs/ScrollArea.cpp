@@ -1,0 +1,59 @@
+#include "platform/dialogs/ScrollArea.h"
+
+#include <QEvent>
+#include <QScrollBar>
+#include <QTabWidget>
+
+namespace {
+
+constexpr QSize kLargestHint(900, 560);
+constexpr int kSmallestHeight = 60;
+
+} // namespace
+
+ZYNDlgScrollArea::ZYNDlgScrollArea(QWidget* iParent) : QScrollArea(iParent)
+{
+    setFrameShape(NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setWidgetResizable(true);
+    setWidget(new QWidget);
+    // What lies behind shows through, as it does through any frame.
+    widget()->setAutoFillBackground(false);
+    viewport()->setAutoFillBackground(false);
+}
+
+QSize ZYNDlgScrollArea::sizeHint() const
+{
+    QSize size = widget()->sizeHint().expandedTo({0, 0});
+    if (IsScrolledByAnother())
+        return size;
+
+    if (size.height() > kLargestHint.height())
+        size.rwidth() += verticalScrollBar()->sizeHint().width();
+    return size.boundedTo(kLargestHint);
+}
+
+QSize ZYNDlgScrollArea::minimumSizeHint() const
+{
+    if (IsScrolledByAnother())
+        return widget()->minimumSizeHint().expandedTo({0, 0});
+    return sizeHint().boundedTo({QScrollArea::minimumSizeHint().width(), kSmallestHeight});
+}
+
+bool ZYNDlgScrollArea::IsScrolledByAnother() const
+{
+    for (const QWidget* outer = parentWidget(); outer && !outer->isWindow(); outer = outer->parentWidget()) {
+        if (dynamic_cast<const QTabWidget*>(outer))
+            return false;
+        if (dynamic_cast<const ZYNDlgScrollArea*>(outer))
+            return true;
+    }
+    return false;
+}
+
+bool ZYNDlgScrollArea::event(QEvent* ioEvent)
+{
+    if (ioEvent->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QScrollArea::event(ioEvent);
+}
