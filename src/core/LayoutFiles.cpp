@@ -10,20 +10,25 @@ namespace LayoutFiles {
 
 namespace {
 
-constexpr const char* kLayout = "AttributeEditionLayout";
+constexpr const char* kCommonCatalog = "AttributeEditionLayout";
 constexpr const char* kExtension = ".xml";
 constexpr const char* kSeparator = "\\";
 constexpr const char* kLayoutFolder = "\\resources\\PLMCustoLayout\\";
 
+ZYNUnicodeString NameOf(const ZYNIType_var& iType)
+{
+    return iType ? iType->Name() : ZYNUnicodeString();
+}
+
 /// A type's files and its catalog begin alike.
 ZYNUnicodeString OwnStem(const ZYNIType_var& iType)
 {
-    return (iType ? iType->Name() : "") + "_" + kLayout;
+    return NameOf(iType) + "_AttributeEditionLayout";
 }
 
 ZYNUnicodeString MakerStem(const ZYNIType_var& iType)
 {
-    return OwnStem(ZYNQynTypeProtectedServices::FindFirstKQType(iType)) + "KQ";
+    return NameOf(ZYNQynTypeProtectedServices::FindFirstKQType(iType)) + "_AttributeEditionLayoutKQ";
 }
 
 /// The one directory that is searched in place of the installation; empty when there is none.
@@ -93,7 +98,7 @@ ZYNUnicodeString MakerName(const ZYNIType_var& iType, Variant iVariant)
 
 ZYNListValZYNUnicodeString ListCatalogs(const ZYNIType_var& iType)
 {
-    return {OwnStem(iType), kLayout, MakerStem(iType)};
+    return {OwnStem(iType), kCommonCatalog, MakerStem(iType)};
 }
 
 ZYNList<ZYNFilePath> ListCandidates(const ZYNUnicodeString& iName, bool iIsFullPath)
