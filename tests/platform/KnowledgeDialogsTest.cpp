@@ -1,6 +1,7 @@
+#include "platform/application/KnowledgeDialogs.h"
+
 #include "tests/support/Application.h"
 
-#include "platform/application/KnowledgeDialogs.h"
 #include "platform/dialogs/Controls.h"
 #include "platform/dialogs/Windows.h"
 #include "platform/modeler/Module.h"
