@@ -36,6 +36,7 @@ class ZYNScreenWidget : public ZYNCommand
 
     /// What the widget needs in its grid at the least, should its content need less.
     void SetMinimumSize(int iWidth, int iHeight);
+    ZYNSize GetMinimumSize() const { return _minimumSize; }
     /// What it asks for in place of its content's size; a length that is not positive stays the content's.
     void SetPreferredSize(int iWidth, int iHeight);
     /// The size on the screen; before the widget was first laid out, the size that it asks for.

@@ -37,7 +37,7 @@ class ZYNVidCtlSimpleCombo final : public ZYNVidCtlBaseCombo
     static ZYNVidCtlSimpleCombo* CreateSimpleCombo(ZYNCommand* iFather, ZYNString iName);
 
 private:
-    using ZYNVidCtlBaseCombo::ZYNVidCtlBaseCombo;
+    ZYNVidCtlSimpleCombo(ZYNCommand* iFather, ZYNString iName) : ZYNVidCtlBaseCombo(iFather, std::move(iName)) {}
 };
 
 /// A combo with a text of its own, which need not be one of its lines.

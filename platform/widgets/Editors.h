@@ -32,8 +32,6 @@ protected:
     using ZYNVidCtl::ZYNVidCtl;
 
     void Follow(ZYNField& ioField);
-    ZYNField& Field() const { return *_field; }
-    virtual void OnEdited() { Notify(EditingFinished()); }
 
 private:
     ZYNField* _field = nullptr;
@@ -150,7 +148,9 @@ class ZYNVidCtlSpinBox final : public ZYNVidCtlAbstractSpinBox
     void SetMaximumValue(int iMaximum) { SetHighest(iMaximum); }
 
 private:
-    using ZYNVidCtlAbstractSpinBox::ZYNVidCtlAbstractSpinBox;
+    ZYNVidCtlSpinBox(ZYNCommand* iFather, ZYNString iName)
+        : ZYNVidCtlAbstractSpinBox(iFather, std::move(iName), /*iIntegral=*/true)
+    {}
 };
 
 /// At first 0, over the whole range of `double`. It keeps its value exactly and shows all the decimal places
@@ -167,5 +167,7 @@ class ZYNVidCtlDoubleSpinBox final : public ZYNVidCtlAbstractSpinBox
     void SetMaximumValue(double iMaximum) { SetHighest(iMaximum); }
 
 private:
-    using ZYNVidCtlAbstractSpinBox::ZYNVidCtlAbstractSpinBox;
+    ZYNVidCtlDoubleSpinBox(ZYNCommand* iFather, ZYNString iName)
+        : ZYNVidCtlAbstractSpinBox(iFather, std::move(iName), /*iIntegral=*/false)
+    {}
 };

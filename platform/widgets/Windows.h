@@ -4,9 +4,7 @@
 
 #include <optional>
 
-class QDialog;
 class QDialogButtonBox;
-class QDockWidget;
 class QObject;
 
 /// A side of the main window.
@@ -36,8 +34,8 @@ class ZYNVidFraWindow : public ZYNVidWidget
 
     void SetTitle(const ZYNUnicodeString& iTitle);
     void SetIcon(const ZYNString& iIcon);
-    virtual void SetIconInTitleBarFlag(bool iShown);
-    virtual void SetMinimizeButtonFlag(bool iShown);
+    virtual void SetIconInTitleBarFlag(bool iShown) = 0;
+    virtual void SetMinimizeButtonFlag(bool iShown) = 0;
     /// A compact window has no margin around its content. At first it has one.
     void SetCompactFlag(bool iCompact);
     /// Whether the user can resize it, as at first.
@@ -61,7 +59,9 @@ protected:
     void AdoptWindow(QWidget* iWindow, QWidget& ioCanvas);
     /// Announces what ends the window's use, and then closes it when it does so by itself.
     void Conclude(ZYNEvent iEvent);
-    void SetWindowHint(int iHint, bool iOn);
+
+    /// The width at which a panel or a dialog of attributes is first shown, whatever its content asks for.
+    static constexpr int kUsableWidth = 420;
 
     bool IsMinimized() const { return _minimized; }
     void OnMinimized(bool iMinimized);
@@ -95,14 +95,18 @@ class ZYNVidFraDialog final : public ZYNVidFraWindow
     bool GetModalFlag() const { return _inputBlocker != nullptr; }
     void SetModalFlag(bool iModal);
 
+    void SetIconInTitleBarFlag(bool iShown) override;
+    void SetMinimizeButtonFlag(bool iShown) override;
+
     bool GetExtractedFlag() const override;
     void SetExtractedFlag(bool iExtracted) override;
     void Dock(ZYNVidDockArea iArea) override;
 
 private:
-    QDialog& Dialog() const;
+    class Window;
+
+    Window& Dialog() const;
     void OnEscape();
-    void ShowStandalone(bool iShown) override;
     void Restore() override;
 
     QDialogButtonBox* _buttons = nullptr;
@@ -127,12 +131,15 @@ class ZYNVidFraPanel final : public ZYNVidFraWindow
 
 private:
     class TitleBar;
+    class Window;
 
-    QDockWidget& Panel() const;
+    Window& Panel() const;
+    void GiveUsableWidth();
     void Minimize(bool iMinimized);
     void ShowStandalone(bool iShown) override;
     void Restore() override { Minimize(false); }
     void Dismantle() override;
 
     TitleBar* _titleBar = nullptr;
+    QWidget* _content = nullptr;
 };
