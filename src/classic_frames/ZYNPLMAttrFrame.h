@@ -1,0 +1,45 @@
+#pragma once
+
+#include "classic_frames/EditedComponents.h"
+#include "core/ZYNPLMProxyFrameModel.h"
+
+#include "platform/dialogs/Frames.h"
+
+class ZYNPLMDlgMetaDataFrame;
+
+/// The tab container that edits a component and its extensions, and checks and commits them together.
+class ZYN_EXPORT ZYNPLMAttrFrame : public ZYNDlgTabContainer
+{
+public:
+    explicit ZYNPLMAttrFrame(ZYNDialog* iParent);
+
+    /// Builds the pages anew. The component that is already shown keeps its models, and with them its edits.
+    /// - `iCheckInSession`: a component that is in use in the session is shown read-only, after a notice.
+    /// - `iCreation`: its own model edits its extensions too; otherwise each has a model of its own.
+    virtual ZYNStatus SetPLMComponent(ZYNIPLMComponent* iComponent, bool iCheckInSession, bool iCreation);
+    /// Writes the model's modified attributes into the component. Fails when it has none.
+    virtual ZYNStatus CommitModel(ZYNIPLMComponent* iComponent, ZYNPLMProxyFrameModel* iModel);
+
+    virtual int GetNumberOfPage() const { return GetPageCount(); }
+    /// The title of a page, from 0; empty when there is no such page.
+    virtual ZYNUnicodeString GetPageName(int iIndex) const;
+    /// Moves the only child of that page under another parent. It stays bound to the container's model.
+    virtual ZYNStatus ReparentFrame(ZYNDialog* ioParent, int iIndex);
+
+    /// Forgets the models and their components.
+    virtual ZYNStatus DeleteAllList();
+
+    /// Shows what is wrong with the models in an error panel, and gives the first code that is not `S_OK`.
+    /// Fails without models.
+    ZYNStatus CheckModel();
+    /// The same, and commits each model that is valid and modified. A commit that fails counts as a code.
+    ZYNStatus CheckandCommitModel();
+
+protected:
+    /// The components, from 1: those of the extensions, then the edited one. Empty for any other position.
+    ZYNIPLMComponent_var GetModified(int iPosition) const;
+    int GetNbModified() const;
+
+private:
+    ZYNPLMDlgMetaDataFrame* _pIdentFrame = nullptr;
+};
