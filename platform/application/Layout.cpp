@@ -25,7 +25,8 @@ ZYNVizViewer::~ZYNVizViewer() = default;
 ZYNColor ZYNVizViewer::GetBackgroundColor() const
 {
     const QColor color = _native->palette().color(QPalette::Base);
-    return {color.redF(), color.greenF(), color.blueF()};
+    constexpr double kFull = 255; // from the whole channels: Qt's own fractions are floats, a little off
+    return {color.red() / kFull, color.green() / kFull, color.blue() / kFull};
 }
 
 void ZYNVizViewer::SetBackgroundColor(const ZYNColor& iColor)

@@ -9,8 +9,8 @@ namespace {
 bool IsLight(const ZYNColor& iColor)
 {
     constexpr double kFull = 255;
-    constexpr double kThreeHalves = 384;
-    return iColor.red * kFull + iColor.green * kFull + iColor.blue * kFull > kThreeHalves;
+    constexpr double kMiddleGrey = 3 * 128;
+    return iColor.red * kFull + iColor.green * kFull + iColor.blue * kFull > kMiddleGrey;
 }
 
 } // namespace

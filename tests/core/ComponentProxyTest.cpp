@@ -1,9 +1,8 @@
-#include "tests/support/Environment.h"
-#include "tests/support/World.h"
-
 #include "core/ZYNPLMAttributeUtilities.h"
 #include "core/ZYNPLMFrameServices.h"
 #include "core/ZYNPLMProxyListener.h"
+#include "tests/support/Environment.h"
+#include "tests/support/World.h"
 
 #include "platform/knowledge/UnitServices.h"
 #include "platform/modeler/Module.h"
@@ -70,9 +69,8 @@ protected:
     static ZYNIPLMComponent_var Open(std::string_view iId) { return ComponentProxy::Open(GetParam(), iId); }
 };
 
-INSTANTIATE_TEST_SUITE_P(Of, EitherProxy, testing::Values(Origin::Navigator, Origin::Session), [](const auto& iCase) {
-    return iCase.param == Origin::Session ? "Session" : "Navigator";
-});
+INSTANTIATE_TEST_SUITE_P(Of, EitherProxy, testing::Values(Origin::Navigator, Origin::Session),
+                         [](const auto& iCase) { return iCase.param == Origin::Session ? "Session" : "Navigator"; });
 
 TEST_P(EitherProxy, IsAListenedCopyThatTheObjectDoesNotFollow)
 {

@@ -1,8 +1,7 @@
-#include "tests/support/Environment.h"
-#include "tests/support/World.h"
-
 #include "core/ZYNPLMFrameServices.h"
 #include "core/ZYNPLMProxyListener.h"
+#include "tests/support/Environment.h"
+#include "tests/support/World.h"
 
 namespace {
 
@@ -117,8 +116,8 @@ TEST_F(CreationProxy, AnnouncesTheDisciplineOnlyWhenItWritesIt)
     const ZYNIType_var type = Define({.name = "Sample",
                                       .attributes = {{.name = "V_discipline", .helpValues = {"Design"}},
                                                      {.name = "Title", .helpValues = {"Untitled"}}}});
-    const ZYNIInstance_var given =
-        OfKnowledgeType(type, {Factory::CreateString("V_discipline", "Piping"), Factory::CreateString("Title", "Duct")});
+    const ZYNIInstance_var given = OfKnowledgeType(
+        type, {Factory::CreateString("V_discipline", "Piping"), Factory::CreateString("Title", "Duct")});
     EXPECT_EQ(TextOf(given, "Title"), "Duct");
     EXPECT_EQ(ZYNPLMProxyListener::ModifiedAttributesOf(given), ZYNListValZYNString{"Title"});
     EXPECT_TRUE(ZYNPLMProxyListener::ModifiedAttributesOf(OfKnowledgeType(type)).Contains("V_discipline"));

@@ -1,7 +1,6 @@
+#include "core/ZYNPLMFrameServices.h"
 #include "tests/support/Application.h"
 #include "tests/support/Environment.h"
-
-#include "core/ZYNPLMFrameServices.h"
 
 #include "platform/application/Layout.h"
 #include "platform/application/RootProperties.h"
@@ -173,9 +172,8 @@ TEST_F(ObjectToDisplay, CompletionFailsForUnevenListsAndForAnObjectThatLeftTheSe
 
 ZYNPathElement_var PathWithEditor(const char* iEditor)
 {
-    return Make<ZYNPathElement>(
-        ZYNListValZYNBaseUnknown_var{Make<Properties>("ZYNImmReferencePropertiesEditor"), Make<Properties>(iEditor),
-                                     Make<Feature>()});
+    return Make<ZYNPathElement>(ZYNListValZYNBaseUnknown_var{Make<Properties>("ZYNImmReferencePropertiesEditor"),
+                                                             Make<Properties>(iEditor), Make<Feature>()});
 }
 
 TEST_F(ObjectToDisplay, ShowsAGenericEditorWhenTheNearestRootPropertiesListIt)
@@ -188,7 +186,8 @@ TEST_F(ObjectToDisplay, ShowsAGenericEditorWhenTheNearestRootPropertiesListIt)
     EXPECT_TRUE(ZYNPLMFrameServices::IsReferencePropertiesGenericImplActivated(reference.Get()));
 
     EXPECT_FALSE(ZYNPLMFrameServices::IsInstancePropertiesGenericImplActivated(nullptr));
-    EXPECT_FALSE(ZYNPLMFrameServices::IsInstancePropertiesGenericImplActivated(Make<ZYNPathElement>(Make<Feature>()).Get()));
+    EXPECT_FALSE(
+        ZYNPLMFrameServices::IsInstancePropertiesGenericImplActivated(Make<ZYNPathElement>(Make<Feature>()).Get()));
 }
 
 TEST_F(ObjectToDisplay, ShowsNoGenericEditorOnceTheyAreSwitchedOff)

@@ -1,7 +1,6 @@
-#include "tests/support/World.h"
-
 #include "core/ZYNPLMFrameServices.h"
 #include "core/ZYNPLMProxyListener.h"
+#include "tests/support/World.h"
 
 #include "platform/knowledge/AttributeServices.h"
 
