@@ -1,0 +1,536 @@
+#include "core/ZYNPLMAttributeUtilities.h"
+#include "core/ZYNPLMFrameServices.h"
+#include "core/ZYNPLMProxyListener.h"
+#include "tests/support/Application.h"
+#include "tests/support/Environment.h"
+
+#include "platform/dialogs/Controls.h"
+#include "platform/plm/CopyDialog.h"
+#include "platform/plm/Facts.h"
+#include "platform/plm/Services.h"
+#include "platform/widgets/Buttons.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr const char* kReadyIcon = "I_ZYNImmCommitProperties.png";
+constexpr const char* kRefusedIcon = "I_ZYNImmCommitPropertiesKO.png";
+constexpr const char* kFinaliseIcon = "I_ZYNImmCommitPropertiesFinalize.png";
+
+/// One listener, a commit button as the properties panel has it, and the parts "bolt" and "nut".
+class ListenerTest : public ApplicationTest
+{
+protected:
+    ListenerTest()
+    {
+        CreatePart("bolt", {{"Notes", "old"}, {"Length", 0.5}, {"Colour", "red"}}, {"TestCoating"});
+        CreatePart("nut");
+    }
+
+    ZYNIInstance_var Open(const ZYNIPLMComponent_var& iObject)
+    {
+        ZYNIInstance_var proxy;
+        EXPECT_EQ(ZYNPLMFrameServices::GenerateProxyFromComponent(iObject, ModeCode::Edition, proxy, InOut(_listener),
+                                                                  nullptr, true, true, true, true),
+                  S_OK);
+        _listener->SetProxyWithExtFlag();
+        return proxy;
+    }
+
+    /// Opens the object with the button as its light.
+    ZYNIInstance_var Show(const ZYNIPLMComponent_var& iObject)
+    {
+        ZYNIInstance_var proxy = Open(iObject);
+        Mark(proxy, Internal::kAccessibility, TextOf(proxy, Internal::kAccessibility));
+        _listener->SetSingleErrorDisplayFlag();
+        _listener->AddAssociatedStatusVisu(proxy, _button, kReadyIcon, kRefusedIcon, kFinaliseIcon,
+                                           kNothingToCommitIcon);
+        return proxy;
+    }
+
+    static void Edit(const ZYNIInstance_var& ioProxy, const char* iAttribute, const ZYNDatum& iValue)
+    {
+        ASSERT_EQ(ioProxy->SetContent(iAttribute, iValue), S_OK);
+        ZYNPLMFrameServices::Propagate(ioProxy, true, {}, iAttribute);
+        RunEvent(ioProxy, Event::CheckAttributesModification);
+    }
+
+    static void Mark(const ZYNIInstance_var& ioProxy, const char* iInternal, const ZYNUnicodeString& iText)
+    {
+        ZYNPLMAttributeUtilities::AddAttribute(iInternal, iText, ioProxy);
+    }
+
+    static ZYNStatus Commit(const ZYNIInstance_var& iProxy, const ZYNListValZYNBaseUnknown_var& iComponents)
+    {
+        return RunEvent(iProxy, Event::CommitProxy, iComponents).value();
+    }
+
+    static ZYNListValZYNString Modified(const ZYNIInstance_var& iProxy)
+    {
+        return ZYNPLMProxyListener::ModifiedAttributesOf(iProxy);
+    }
+
+    std::string Tooltip() const { return _button->GetTooltip().CStr(); }
+
+    /// The rows of the error panel, which is closed again.
+    std::vector<std::string> DisplayedErrors() const
+    {
+        _listener->DisplayError();
+        RunUntilIdle();
+        std::vector<std::string> rows = ShownErrors();
+        if (QWidget* const panel = TryFind("PLMLockErrorPanel"))
+            panel->close();
+        RunUntilIdle();
+        return rows;
+    }
+
+    ZYNPLMProxyListener_var _listener;
+    ZYNVidCtlButton* const _button = ZYNVidCtlButton::CreateButton(nullptr, "CommitButton");
+};
+
+// Editing and committing, for both kinds of object
+
+enum class Kind { Navigator, InSession };
+
+class CommitTest : public ListenerTest, public testing::WithParamInterface<Kind>
+{
+protected:
+    static ZYNPLMObject_var Object(std::string_view iId)
+    {
+        return GetParam() == Kind::Navigator ? ZYNPLMObject_var(Navigate(iId)) : ZYNPLMObject_var(Load(iId));
+    }
+
+    /// The commit fails, the store keeps its notes and the proxy its own, and the user is told why.
+    void ExpectRefusal(const std::string& iReason)
+    {
+        EXPECT_EQ(Commit(_proxy, {_bolt}), E_FAIL);
+        EXPECT_EQ(Stored("bolt", "Notes"), ZYNDatum("old"));
+        EXPECT_EQ(TextOf(_proxy, "Notes"), "new");
+        EXPECT_THAT(Modified(_proxy), Contains("Notes"));
+
+        EXPECT_EQ(_button->GetName(), kCommitRefused);
+        EXPECT_EQ(_button->GetIcon(), kRefusedIcon);
+        EXPECT_THAT(Tooltip(), HasSubstr(iReason));
+        EXPECT_THAT(DisplayedErrors(), Contains(HasSubstr(iReason)).Times(1));
+    }
+
+    void ExpectSuccess()
+    {
+        EXPECT_EQ(Commit(_proxy, {_bolt}), S_OK);
+        EXPECT_EQ(Stored("bolt", "Notes"), ZYNDatum("new"));
+        EXPECT_TRUE(Modified(_proxy).IsEmpty());
+        EXPECT_EQ(_button->GetName(), kCommitAllowed);
+        EXPECT_FALSE(_button->GetVisibleFlag());
+        EXPECT_THAT(DisplayedErrors(), IsEmpty());
+    }
+
+    void SetUp() override { Edit(_proxy, "Notes", "new"); }
+
+    const ZYNPLMObject_var _bolt = Object("bolt");
+    const ZYNIInstance_var _proxy = Show(_bolt);
+};
+
+INSTANTIATE_TEST_SUITE_P(, CommitTest, testing::Values(Kind::Navigator, Kind::InSession),
+                         [](const auto& iCase) { return iCase.param == Kind::Navigator ? "Navigator" : "InSession"; });
+
+TEST_P(CommitTest, AFreshProxyReadsWhatWasCommitted)
+{
+    Edit(_proxy, "Count", 4);
+    Edit(_proxy, "Layers", 2);
+    Edit(_proxy, "Tags", ZYNDatumList{"a", "b"});
+    Edit(_proxy, "Finish", {});
+    EXPECT_EQ(Stored("bolt", "Notes"), ZYNDatum("old"));
+    ExpectSuccess();
+
+    const ZYNIInstance_var fresh = Open(Object("bolt"));
+    EXPECT_EQ(fresh->GetValue("TotalLength")->AsReal(), 2.0);
+    EXPECT_EQ(fresh->GetValue("Layers")->AsInteger(), 2);
+    EXPECT_EQ(fresh->GetValue("Tags")->Content(), ZYNDatum(ZYNDatumList{"a", "b"}));
+    EXPECT_FALSE(fresh->GetValue("Finish")->IsSet());
+
+    // The proxy has the new stamp, and nothing left to write.
+    EXPECT_EQ(_listener->CommitProxy(_proxy, {_bolt}), S_FALSE);
+    Edit(_proxy, "Count", 5);
+    ExpectSuccess();
+    EXPECT_EQ(Stored("bolt", "Count"), ZYNDatum(5));
+}
+
+TEST_P(CommitTest, OnlyModifiedAttributesAreWritten)
+{
+    _proxy->RemoveListener(_listener);
+    _proxy->SetContent("Supplier", "unheard");
+    _proxy->AddListener(_listener);
+
+    ExpectSuccess();
+    EXPECT_EQ(Stored("bolt", "Supplier"), ZYNDatum());
+}
+
+TEST_P(CommitTest, AFaultyValueStopsTheCommitUntilItIsCorrected)
+{
+    Edit(_proxy, "Colour", " ");
+    ExpectRefusal("mandatory");
+    Edit(_proxy, "Colour", "blue");
+
+    Edit(_proxy, "Count", -1);
+    ExpectRefusal(kNegativeCount);
+    Edit(_proxy, "Count", 2);
+
+    Edit(_proxy, "Approved", true);
+    EXPECT_EQ(_button->GetName(), kCommitAllowed);
+    ExpectRefusal(kNotReleased);
+    Edit(_proxy, "Approved", false);
+    EXPECT_EQ(_button->GetIcon(), kFinaliseIcon);
+
+    ExpectSuccess();
+}
+
+TEST_P(CommitTest, AWarningStopsNothing)
+{
+    Edit(_proxy, "Ratio", 2.0);
+    EXPECT_EQ(_button->GetIcon(), "I_ZYNImmCommitPropertiesWithWarning.png");
+    EXPECT_THAT(Tooltip(), HasSubstr(kHighRatio));
+    ExpectSuccess();
+}
+
+TEST_P(CommitTest, AStaleStampStopsTheCommit)
+{
+    WriteAsOther("bolt", {{"Supplier", "Borg"}});
+    ExpectRefusal("has been changed since it was read");
+    EXPECT_EQ(Stored("bolt", "Supplier"), ZYNDatum("Borg"));
+}
+
+TEST_P(CommitTest, AReservationStopsTheCommitUntilItEnds)
+{
+    Edit(_proxy, "Count", 2);
+    ReserveAsOther("bolt");
+    ExpectRefusal("reserved by bob");
+    ExpectRefusal("reserved by bob");
+    ReserveAsOther("bolt", false);
+    ExpectSuccess();
+}
+
+TEST_P(CommitTest, WhatTheFinalisationSetsIsWrittenToo)
+{
+    Logic("TestPart").finalization = [](ZYNPLMRuleRun& ioRun) { ioRun.Set("Serial", "S-1"); };
+    ExpectSuccess();
+    EXPECT_EQ(Stored("bolt", "Serial"), ZYNDatum("S-1"));
+}
+
+TEST_P(CommitTest, OnlyAnUnchangedProxyThatPassedIsNotFinalisedAgain)
+{
+    Edit(_proxy, "Approved", true);
+    RunEvent(_proxy, Event::AttributesFinalize);
+    ExpectRefusal(kNotReleased);
+
+    Edit(_proxy, "Approved", false);
+    RunEvent(_proxy, Event::AttributesFinalize);
+    Edit(_proxy, "Approved", true);
+    RunEvent(Open(Object("nut")), Event::AttributesFinalize);
+    ExpectRefusal(kNotReleased);
+    EXPECT_EQ(_listener->CommitProxy(ZYNListValZYNIInstance_var{_proxy}, {_bolt}), E_FAIL);
+
+    int runs = 0;
+    Logic("TestPart").finalization = [&](ZYNPLMRuleRun&) { ++runs; };
+    RunEvent(_proxy, Event::AttributesFinalize);
+    ExpectSuccess();
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_P(CommitTest, ValuesThatNobodyTookAreNoSuccess)
+{
+    const std::string failed = "The changes cannot be committed. \nThe changes could not be written to the object.";
+    EXPECT_EQ(Commit(_proxy, {nullptr, Make<ZYNIInstance>(TypeNamed("TestPart"))}), E_FAIL);
+    EXPECT_THAT(DisplayedErrors(), ElementsAre(failed));
+
+    // The copy dialog is closed.
+    _listener->SetPLMCopyContext(true);
+    ExpectRefusal(failed.substr(failed.find('\n') + 1));
+    _listener->SetPLMCopyContext(false);
+
+    ReserveAsOther("nut");
+    EXPECT_EQ(Commit(_proxy, {Load("nut"), _bolt}), E_FAIL);
+    EXPECT_THAT(Modified(_proxy), ElementsAre("Notes"));
+}
+
+TEST_P(CommitTest, DuringACopyTheOriginalIsLeftAlone)
+{
+    ZYNPLMCopyDlgMngt::Get().SetState(ZYNPLMCopyDlgMngt::State::Active);
+    EXPECT_EQ(Commit(_proxy, {_bolt}), S_OK);
+    EXPECT_EQ(ZYNPLMCopyDlgMngt::Get().GetValues(_bolt->GetPLMID()).at("Notes"), ZYNDatum("new"));
+
+    Edit(_proxy, "Notes", "newer");
+    EXPECT_EQ(_listener->CommitProxy(ZYNListValZYNIInstance_var{_proxy}, {_bolt}), S_OK);
+    EXPECT_EQ(ZYNPLMCopyDlgMngt::Get().GetValues(_bolt->GetPLMID()).at("Notes"), ZYNDatum("newer"));
+    EXPECT_EQ(Stored("bolt", "Notes"), ZYNDatum("old"));
+    EXPECT_TRUE(Modified(_proxy).IsEmpty());
+}
+
+TEST_P(CommitTest, AListIsWrittenWholeOrNotAtAll)
+{
+    const ZYNPLMObject_var nut = Object("nut");
+    const ZYNIInstance_var nutProxy = Open(nut);
+    const auto commitBoth = [&] { return _listener->CommitProxy({_proxy, nutProxy}, {_bolt, nut}); };
+
+    Edit(nutProxy, "Count", -1);
+    EXPECT_EQ(commitBoth(), E_FAIL);
+    Edit(nutProxy, "Count", 7);
+    ReserveAsOther("nut");
+    EXPECT_EQ(commitBoth(), E_FAIL);
+    EXPECT_THAT(DisplayedErrors(), Contains(HasSubstr("reserved by bob")).Times(2));
+    EXPECT_EQ(Stored("bolt", "Notes"), ZYNDatum("old"));
+
+    ReserveAsOther("nut", false);
+    EXPECT_EQ(commitBoth(), S_OK);
+    EXPECT_EQ(Stored("bolt", "Notes"), ZYNDatum("new"));
+
+    Edit(nutProxy, "Count", 8);
+    EXPECT_EQ(commitBoth(), S_OK);
+    EXPECT_EQ(Stored("nut", "Count"), ZYNDatum(8));
+}
+
+TEST_P(CommitTest, EmptyElementsDoNotShiftAList)
+{
+    const ZYNPLMObject_var nut = Object("nut");
+    const ZYNPLMRecord nutBefore = Record("nut");
+
+    EXPECT_EQ(_listener->CommitProxy({_proxy, nullptr}, {nullptr, nut}), E_FAIL);
+    EXPECT_THAT(Modified(_proxy), ElementsAre("Notes"));
+    EXPECT_EQ(_listener->CommitProxy({nullptr, _proxy}, {nut, _bolt}), S_OK);
+    EXPECT_EQ(Stored("bolt", "Notes"), ZYNDatum("new"));
+    EXPECT_EQ(Record("nut").values, nutBefore.values);
+}
+
+// Proxy trees
+
+class TreeCommitTest : public ListenerTest
+{
+protected:
+    void SetUp() override
+    {
+        CreateShape("body", "bolt");
+        _root = Show(Load("bolt"));
+        _shape = _root->GetChildren()[1]->GetChildren()[1];
+        Edit(_root, "Notes", "new");
+    }
+
+    ZYNIInstance_var _root;
+    ZYNIInstance_var _shape;
+};
+
+TEST_F(TreeCommitTest, AChildThatFailsStopsItsParentAndTellsWhy)
+{
+    Edit(_shape, "Facets", 12);
+    ReserveAsOther("body");
+    EXPECT_EQ(Commit(_root, {Load("bolt")}), E_FAIL);
+    EXPECT_EQ(Stored("bolt", "Notes"), ZYNDatum("old"));
+
+    const auto collector = Make<ZYNPLMMngtBLCheckError>("CheckError", kCheckCatalog);
+    EXPECT_EQ(RunEvent(_root, Event::GetErrors, {collector}), E_FAIL);
+    EXPECT_TRUE(collector->GetReport().Contains("reserved by bob"));
+
+    ReserveAsOther("body", false);
+    EXPECT_EQ(Commit(_root, {Load("bolt")}), S_OK);
+    EXPECT_EQ(Stored("body", "Facets"), ZYNDatum(12));
+    EXPECT_EQ(Stored("bolt", "Notes"), ZYNDatum("new"));
+}
+
+TEST_F(TreeCommitTest, TheParentsOldFailureDoesNotRefuseTheRetry)
+{
+    ReserveAsOther("bolt");
+    EXPECT_EQ(Commit(_root, {Load("bolt")}), E_FAIL);
+    ReserveAsOther("bolt", false);
+
+    Edit(_shape, "Facets", 12);
+    EXPECT_EQ(Commit(_root, {Load("bolt")}), S_OK);
+    EXPECT_EQ(Stored("bolt", "Notes"), ZYNDatum("new"));
+}
+
+TEST_F(TreeCommitTest, NothingOutlivesTheListenerNotEvenAfterAFailure)
+{
+    Edit(_shape, "Title", {});
+    EXPECT_EQ(Commit(_root, {Load("bolt")}), E_FAIL);
+
+    const ZYNWeakHandle<ZYNIInstance> root = _root.Get(), shape = _shape.Get();
+    const ZYNWeakHandle<ZYNPLMProxyListener> listener = _listener.Get();
+    _root = _shape = nullptr;
+    _listener = nullptr;
+    EXPECT_FALSE(root || shape || listener);
+}
+
+// Events
+
+TEST_F(ListenerTest, TheRecordHoldsEachEditedAttributeOnceInOrder)
+{
+    Define({.name = "Gauge",
+            .attributes = {{.name = "Size"},
+                           {.name = "SizeClass"},
+                           {.name = "My_Internal_Note"},
+                           {.name = "Reading", .computed = true}}});
+    const ZYNIInstance_var proxy = Open(Load(Create({.id = "gauge", .type = "Gauge"})));
+
+    for (const char* attribute : {"SizeClass", "Reading", "My_Internal_Note", "Size", "SizeClass"})
+        Edit(proxy, attribute, "x");
+    EXPECT_EQ(TextOf(proxy, Internal::kModifiedAttributes), "@SizeClass@Size");
+}
+
+TEST_F(ListenerTest, FindingsAreShownAfterEachEditAndTheirEndOnce)
+{
+    BlockingBoxes boxes;
+    const ZYNIInstance_var proxy = Open(Navigate("nut"));
+    const auto boxesAfter = [&](int iCount) {
+        Edit(proxy, "Count", iCount);
+        RunEvent(proxy, Event::DisplayAttributesErrors);
+        return boxes.TakeTexts();
+    };
+
+    EXPECT_THAT(boxesAfter(1), IsEmpty());
+    EXPECT_THAT(boxesAfter(-1), ElementsAre(HasSubstr("Error in Count of nut : The count cannot be negative.")));
+    EXPECT_THAT(boxesAfter(2), ElementsAre("No error remains."));
+    EXPECT_THAT(boxesAfter(3), IsEmpty());
+}
+
+TEST_F(ListenerTest, ACoupledProxyIsInitialisedFromItsSource)
+{
+    ZYNIInstance_var source, coupled;
+    for (ZYNIInstance_var* proxy : {&source, &coupled})
+        ZYNPLMFrameServices::GenerateProxy(TypeNamed("TestPart"), ModeCode::Creation, *proxy, InOut(_listener),
+                                           nullptr);
+
+    Edit(source, "Notes", "handed on");
+    ZYNPLMAttributeUtilities::AddAttribute(Internal::kCopyTo, coupled, source);
+    EXPECT_EQ(TextOf(coupled, "Notes"), "handed on");
+
+    Session().SetFact(ZYNSessionFact::kOlderCreation, true);
+    Logic("TestPart").initialization = [](ZYNPLMRuleRun& ioRun) { ioRun.Fail("No number is left."); };
+    RunEvent(coupled, Event::InitializeProxy);
+    EXPECT_EQ(TextOf(coupled, Internal::kInitBLFailed), "No number is left.");
+}
+
+TEST_F(ListenerTest, ASheetEditReachesTheSelectedProxiesThatMayTakeIt)
+{
+    const auto selected = [&](const char* iId) {
+        ZYNIInstance_var proxy = Open(Navigate(CreatePart(iId, {{"Length", 0.5}})));
+        Mark(proxy, Internal::kSelectedInSheetEditor, Internal::kSelected);
+        return proxy;
+    };
+    const auto edited = selected("a"), peer = selected("b");
+    const auto locked = selected("c"), readOnly = selected("d"), deselected = selected("e");
+    Mark(locked, Internal::kAccessibility, Reason::kLockUser);
+    readOnly->GetValue("Count")->SetReadOnly(true);
+    Mark(deselected, Internal::kSelectedInSheetEditor, Internal::kSelected);
+    Mark(deselected, Internal::kSelectedInSheetEditor, {});
+
+    edited->SetContent("Count", -4);
+    Mark(edited, Internal::kModifiedAttribute, "Count");
+
+    EXPECT_THAT(Modified(peer), ElementsAre("Count", "TotalLength"));
+    ZYNString status;
+    _listener->GetIconStatus(peer, status);
+    EXPECT_EQ(status, "Error");
+    for (const ZYNIInstance_var& untouched : {locked, readOnly, deselected})
+        EXPECT_TRUE(Modified(untouched).IsEmpty());
+}
+
+// Lights
+
+TEST_F(ListenerTest, TheButtonListsWhatItsProxiesHaveToCommit)
+{
+    const ZYNIInstance_var bolt = Show(Navigate("bolt")), nut = Show(Navigate("nut"));
+    EXPECT_FALSE(_button->GetVisibleFlag());
+    EXPECT_EQ(Tooltip(), "There is nothing to commit.");
+
+    Mark(nut, Internal::kAttributeBeingEdited, "Supplier");
+    EXPECT_TRUE(_button->GetVisibleFlag());
+    Edit(bolt, "Notes", "new");
+    EXPECT_EQ(_button->GetIcon(), kReadyIcon);
+    EXPECT_EQ(Tooltip(), "Attributes to commit:\n   Notes\n   Supplier");
+
+    _listener->SetPLMCopyContext(true);
+    _listener->SetSheetEditorCallFlag();
+    RunEvent(bolt, Event::CommitSuccessFul);
+    EXPECT_EQ(Tooltip(), "There is nothing to save.");
+}
+
+TEST_F(ListenerTest, TheButtonTellsWhyAnObjectMayNotBeEdited)
+{
+    const ZYNIInstance_var bolt = Show(Navigate("bolt")), nut = Show(Navigate("nut"));
+    const auto nameWith = [&](const ZYNIInstance_var& iProxy, const char* iReasons) {
+        Mark(iProxy, Internal::kAccessibility, iReasons);
+        return _button->GetName();
+    };
+
+    EXPECT_EQ(nameWith(nut, "NotEditableLockUser"), kCommitRefused);
+    EXPECT_EQ(Tooltip(), "The object cannot be edited at present.\nThe object is reserved by another user.");
+
+    _listener->SetNoKOReason(Reason::kIsERObject);
+    EXPECT_EQ(nameWith(nut, Reason::kIsERObject), kCommitAllowed);
+
+    _listener->CommitIfAtLeastOneEntityOK();
+    EXPECT_EQ(nameWith(nut, Reason::kLockUser), kCommitAllowed);
+    EXPECT_EQ(nameWith(bolt, Reason::kNotEditable), kCommitRefused);
+    EXPECT_EQ(Tooltip(), "The object is reserved by another user.");
+}
+
+TEST_F(ListenerTest, AClassicLightShowsTheErrorsOfItsType)
+{
+    const ZYNIInstance_var proxy = Open(Navigate("bolt"));
+    auto* const main = new ZYNDlgLabel(ZYNGetMainWindow(), "Main");
+    auto* const coating = new ZYNDlgLabel(ZYNGetMainWindow(), "Coating");
+    RunEvent(proxy, Event::UpdateStatusUI, {main});
+    _listener->AddAssociatedStatusVisu(proxy, TypeNamed("TestCoating"), coating);
+    _listener->SetCreationFlag();
+
+    Edit(proxy, "Colour", {});
+    EXPECT_EQ(main->GetIconName(), "I_GreenLightForEditProperties");
+    EXPECT_EQ(coating->GetIconName(), "I_RedLight");
+    EXPECT_TRUE(coating->GetShortHelp().Contains("Colour"));
+
+    Edit(proxy, "Colour", "blue");
+    EXPECT_EQ(coating->GetIconName(), "I_GreenLightForEditProperties");
+    Edit(proxy, "Name", {});
+    EXPECT_EQ(main->GetIconName(), "I_RedLight");
+    EXPECT_EQ(coating->GetIconName(), "I_GreenLightForEditProperties");
+}
+
+TEST_F(ListenerTest, ANewLightTakesOverOnRequestOrWhenTheOldOneIsGone)
+{
+    const ZYNIInstance_var proxy = Open(Navigate("bolt"));
+    Edit(proxy, "Count", -1);
+    const auto addLight = [&] {
+        auto* const light = new ZYNDlgLabel(ZYNGetMainWindow(), "Light");
+        RunEvent(proxy, Event::UpdateStatusUI, {light});
+        return light;
+    };
+
+    addLight()->Destroy();
+    EXPECT_EQ(addLight()->GetIconName(), "I_RedLight");
+    EXPECT_EQ(addLight()->GetIconName(), "");
+    _listener->SetReplaceVisuStatus();
+    EXPECT_EQ(addLight()->GetIconName(), "I_RedLight");
+}
+
+TEST_F(ListenerTest, TheApplicationIsModalWhileTheButtonShows)
+{
+    WITH_SWITCHES("ActivateModalBehaviorInAttributes=1");
+    std::optional<bool> modal;
+    ZYNEventSubscriber application;
+    application.AddCallback(
+        ZYNPLMGenericServices::GetModalEventManager(), kEventOf<ZYNPLMModalNotif>,
+        [&](const ZYNNotification& iNews) { modal = dynamic_cast<const ZYNPLMModalNotif&>(iNews).getModal(); });
+
+    const ZYNPLMObject_var bolt = Navigate("bolt");
+    const ZYNIInstance_var proxy = Show(bolt);
+    EXPECT_EQ(modal, false);
+    Edit(proxy, "Notes", "new");
+    EXPECT_EQ(modal, true);
+    Commit(proxy, {bolt});
+    EXPECT_EQ(modal, false);
+}
+
+} // namespace
