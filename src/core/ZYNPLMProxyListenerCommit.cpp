@@ -182,8 +182,11 @@ ZYNStatus ZYNPLMProxyListener::CommitProxy(const ZYNIInstance_var& iProxy,
 
     // Those who hear of the write may let go of the listener, the proxy and the list.
     const ZYNPLMProxyListener_var alive(this);
-    const ZYNStatus status = CommitTree(ZYNIInstance_var(iProxy), ZYNListValZYNBaseUnknown_var(iComponents));
-    return status == S_OK ? GetCheckStatus() : status;
+    const ZYNIInstance_var proxy = iProxy;
+    const ZYNListValZYNBaseUnknown_var components = iComponents;
+
+    const ZYNStatus status = CommitTree(proxy, components);
+    return status == S_OK && !components.IsEmpty() ? GetCheckStatus() : status;
 }
 
 /// The outcome is this tree's alone: what an earlier attempt left on another proxy must not stop this one.

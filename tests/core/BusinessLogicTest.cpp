@@ -220,6 +220,18 @@ TEST_F(PropagateTest, RunsTheLogicOfTheTypeThatOwnsTheAttribute)
                                   "TestCoating Valuation Layers"));
 }
 
+using SetContextTest = WorldTest;
+
+TEST_F(SetContextTest, OnlyDimensionsAreBoundToTheComponent)
+{
+    const auto bolt = Navigate(CreatePart("bolt"));
+    const auto part = InstanceOf("TestPart");
+
+    EXPECT_EQ(Services::SetContext(bolt.Get(), part), S_OK);
+    EXPECT_TRUE(bolt->IsEqual(part->GetValue("Length")->GetContext().Get()));
+    EXPECT_FALSE(part->GetValue("Ratio")->GetContext());
+}
+
 class CollectorTest : public ApplicationTest
 {
 protected:

@@ -175,6 +175,7 @@ TEST_P(CommitTest, AFaultyValueStopsTheCommitUntilItIsCorrected)
 {
     Edit(_proxy, "Colour", " ");
     ExpectRefusal("mandatory");
+    EXPECT_EQ(Commit(_proxy, {}), S_OK) << "without a component only the children are committed";
     Edit(_proxy, "Colour", "blue");
 
     Edit(_proxy, "Count", -1);
