@@ -5,6 +5,7 @@
 
 #include "platform/screen/Conversions.h"
 #include "platform/screen/ScreenWidget.h"
+#include "platform/system/Runtime.h"
 
 #include <QWidget>
 
