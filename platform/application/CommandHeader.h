@@ -31,6 +31,7 @@ public:
     /// The same for a command of the application itself.
     static ZYNCommandHeader& CreateHeader(const ZYNString& iIdentifier, Creator iCreate, const ZYNString& iCatalog);
 
+    const ZYNString& GetIdentifier() const { return _identifier; }
     /// The messages "<identifier>.Title" and "<identifier>.ShortHelp" of the header's catalog.
     ZYNUnicodeString GetTitle() const;
     ZYNUnicodeString GetShortHelp() const;

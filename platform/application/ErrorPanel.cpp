@@ -4,8 +4,8 @@
 #include "platform/screen/Screen.h"
 #include "platform/system/MsgCatalog.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QIcon>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextTable>
 
@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kWidth = 520;
+constexpr int kWidth = 500;
 constexpr int kLeastHeight = 90;
 constexpr int kGreatestHeight = 420;
 constexpr int kIconSide = 22;
@@ -88,16 +88,25 @@ private:
         return 0;
     }
 
+    /// Grows with the rows, also while it is shown, until they have to scroll.
     void FitRows()
     {
+        _view.moveCursor(QTextCursor::Start);
+        if (_height == kGreatestHeight)
+            return;
+
+        // Measured as narrow as it would be beside a scroll bar, or one that appeared would stay.
         const int border = 2 * _view.frameWidth();
-        _view.document()->setTextWidth((_view.isVisible() ? _view.width() : kWidth) - border);
-        const int height = qCeil(_view.document()->size().height()) + border;
-        SetPreferredSize(kWidth, std::clamp(height, kLeastHeight, kGreatestHeight));
+        const std::unique_ptr<QTextDocument> rows(_view.document()->clone());
+        rows->setTextWidth(kWidth - border - _view.verticalScrollBar()->sizeHint().width());
+        _height = std::clamp(qCeil(rows->size().height()) + border, kLeastHeight, kGreatestHeight);
+        SetMinimumSize(kWidth, _height);
+        SetPreferredSize(kWidth, _height);
     }
 
     QTextBrowser& _view;
     QTextTable* _table = nullptr;
+    int _height = 0;
 };
 
 ZYNPLMManagementErrorDlg::ZYNPLMManagementErrorDlg(ZYNDialog* iParent, ZYNString iName, ZYNDlgStyle iStyle)

@@ -1,0 +1,37 @@
+#include "host/Host.h"
+
+#include "platform/screen/Conversions.h"
+#include "platform/system/Files.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QStandardPaths>
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace {
+
+ZYNRuntime::Settings GetUserSettings()
+{
+    return {.preferenceFolder =
+                FromQt(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)) + "/Brindlemark"};
+}
+
+} // namespace
+
+Host::Host(const Options& iOptions) : _runtime(GetUserSettings()), _window(Workspace::Open(iOptions))
+{
+    // The sample's layout files lie among Brindlemark's own resources.
+    setenv("ZYNInstallPath", ZYNGetInstallationFolder().CStr(), /*overwrite=*/0);
+
+    if (!iOptions.select.IsEmpty())
+        if (const ZYNError_var error = _window.Select(iOptions.select))
+            throw std::runtime_error(("--select: " + error->GetNLSMessage()).CStr());
+    _window.GetNative().show();
+}
+
+int Host::Run()
+{
+    return QApplication::exec();
+}

@@ -1,0 +1,121 @@
+#include "host/Workspace.h"
+
+#include "host/DataFile.h"
+#include "host/DataNode.h"
+
+#include "platform/screen/Conversions.h"
+#include "platform/system/Files.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <pwd.h>
+#include <set>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace {
+
+using Ids = std::set<ZYNString, std::less<>>;
+
+[[noreturn]] void Refuse(const ZYNUnicodeString& iMessage)
+{
+    throw std::runtime_error(iMessage.CStr());
+}
+
+/// The value of an operation on that file.
+template <class T>
+T Require(ZYNResult<T> iResult, const ZYNUnicodeString& iFile)
+{
+    if (!iResult)
+        Refuse(iFile + ": " + iResult.error->GetNLSMessage());
+    return std::move(iResult.value);
+}
+
+ZYNUnicodeString GetLoginName()
+{
+    const passwd* const account = getpwuid(getuid());
+    return account ? account->pw_name : std::to_string(getuid());
+}
+
+/// Each data file has a store of its own, since a store only makes sense with its types.
+ZYNUnicodeString GetDefaultStore(const ZYNUnicodeString& iName)
+{
+    return FromQt(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)) + "/Brindlemark/" + iName +
+           ".db";
+}
+
+void OpenStore(const ZYNUnicodeString& iFile, bool iMakeFolder)
+{
+    if (iMakeFolder)
+        QDir().mkpath(QFileInfo(ToQt(iFile)).absolutePath());
+    if (const ZYNError_var error = ZYNPLMSession::Get().OpenStore(iFile))
+        Refuse(error->GetNLSMessage());
+}
+
+ZYNListValZYNString ListStored(const ZYNUnicodeString& iFile)
+{
+    return Require(ZYNPLMSession::Get().GetStore().ListObjects(), iFile);
+}
+
+void FillNewStore(const DataFile& iData, const ZYNUnicodeString& iFile)
+{
+    if (!ListStored(iFile).IsEmpty())
+        return;
+
+    // Another host that is starting may have come first, which is just as good.
+    ZYNResult<ZYNListValZYNString> created = ZYNPLMSession::Get().CreateAll(iData.objects);
+    if (!created && ListStored(iFile).IsEmpty())
+        Require(std::move(created), iFile);
+}
+
+/// Refuses an id that neither the data file nor the store has, without creating the store.
+void CheckId(const ZYNString& iId, const Ids& iFirstIds, const ZYNUnicodeString& iStoreFile)
+{
+    if (iFirstIds.contains(iId))
+        return;
+    if (QFileInfo(ToQt(iStoreFile)).size() > 0) {
+        OpenStore(iStoreFile, /*iMakeFolder=*/false);
+        if (ListStored(iStoreFile).Contains(iId))
+            return;
+    }
+    Refuse("--select: unknown object " + Quoted(iId));
+}
+
+} // namespace
+
+Workspace Workspace::Open(const Options& iOptions)
+{
+    const ZYNUnicodeString dataFile = iOptions.dataFile.IsEmpty()
+                                          ? ZYNGetInstallationFolder() + "/resources/sample/hand-winch.json"
+                                          : iOptions.dataFile;
+    const DataFile data = DataFile::Load(dataFile);
+    Ids firstIds;
+    for (const ZYNPLMRecord& object : data.objects)
+        firstIds.insert(object.id);
+
+    // The session is still on its store in memory, where whatever else is wrong with the objects does no harm.
+    ZYNPLMSession& session = ZYNPLMSession::Get();
+    session.SetUser(iOptions.user.IsEmpty() ? GetLoginName() : iOptions.user);
+    Require(session.CreateAll(data.objects), dataFile);
+
+    Workspace workspace{.name = FromQt(QFileInfo(ToQt(dataFile)).completeBaseName())};
+    const bool defaultStore = iOptions.storeFile.IsEmpty();
+    const ZYNUnicodeString store = workspace.storeFile =
+        defaultStore ? GetDefaultStore(workspace.name) : iOptions.storeFile;
+    if (!iOptions.select.IsEmpty())
+        CheckId(iOptions.select, firstIds, store);
+    OpenStore(store, defaultStore);
+    FillNewStore(data, store);
+
+    for (const ZYNString& id : data.productTree)
+        if (const auto root = As<ZYNIPLMNavReference>(Require(session.Load(id), store)))
+            workspace.productTree.Append(root);
+    for (const ZYNString& id : data.searchResults)
+        workspace.searchResults.Append(Require(session.Navigate(id), store));
+    for (const ZYNString& id : ListStored(store))
+        if (!firstIds.contains(id))
+            workspace.searchResults.Append(Require(session.Navigate(id), store));
+    return workspace;
+}

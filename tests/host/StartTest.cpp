@@ -1,0 +1,114 @@
+#include "tests/host/HostFixture.h"
+
+#include "platform/system/Files.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+/// A data file with a reference type, an instance type and the reference "a", then those members.
+std::string WithObjects(const std::string& iObjects, const std::string& iMore = {})
+{
+    return R"({"types": [{"name": "Box", "parent": "QELReference", "attributes": [{"name": "Width", "type": "Length"}]},
+                         {"name": "Use", "parent": "QELInstance"}],
+               "objects": [{"id": "a", "type": "Box"})" +
+           iObjects + "]" + iMore + "}";
+}
+
+std::string WithAttribute(const std::string& iAttribute)
+{
+    return R"({"types": [{"name": "Box", "parent": "QELReference", "attributes": [)" + iAttribute + "]}]}";
+}
+
+auto RefusedWith(const ZYNUnicodeString& iMessage)
+{
+    return ThrowsMessage<std::runtime_error>(HasSubstr(iMessage.CStr()));
+}
+
+} // namespace
+
+TEST_F(HostTest, AFaultyDataFileIsNamedWithItsPlaceAndNoStoreIsMade)
+{
+    const std::pair<std::string, const char*> faults[] = {
+        {"", "parse error at line 1, column 1"},
+        {"{\n  \"types\": [}", "parse error at line 2, column 13"},
+        {"[]", "expected an object"},
+        {R"({"tipes": []})", "tipes: unknown key"},
+        {R"({"types": [{"name": "Box", "parent": "Crate"}]})", R"(types[0].parent: unknown type "Crate")"},
+        {R"({"types": [{"name": "Box"}]})", "types[0].parent: is missing"},
+        {R"({"types": [{"name": "Mass", "parent": "QELReference"}]})", "types[0]: Mass: the type is defined already"},
+        {WithAttribute(R"({"name": "W", "type": "Width"})"), R"(types[0].attributes[0].type: unknown type "Width")"},
+        {WithAttribute(R"({"name": "W", "maxLength": -1})"), "types[0].attributes[0].maxLength: expected a whole"},
+        {WithAttribute(R"({"name": "W", "shownIn": ["edit"]})"), "types[0].attributes[0].shownIn[0]: expected one of"},
+        {WithObjects(R"(, {"id": "b", "type": "Crate"})"), R"(objects[1].type: unknown type "Crate")"},
+        {WithObjects(R"(, {"id": "b", "type": "Real"})"), R"(objects[1].type: "Real" derives from no core type)"},
+        {WithObjects(R"(, {"id": "a", "type": "Box"})"), R"(objects[1].id: another object has the id "a")"},
+        {WithObjects(R"(, {"id": "b", "type": "Use", "parent": "z", "of": "a"})"),
+         R"(objects[1].parent: unknown object "z")"},
+        {WithObjects(R"(, {"id": "b", "type": "Use", "parent": "a", "of": "b"})"),
+         R"(objects[1].of: "b" is no reference)"},
+        {WithObjects(R"(, {"id": "b", "type": "Box", "extensions": ["Use"]})"),
+         "objects[1].extensions[0]: \"Use\" is no extension"},
+        {WithObjects(R"(, {"id": "b", "type": "Box", "values": {"Depth": 1}})"),
+         "objects[1].values.Depth: the object has no such"},
+        {WithObjects(R"(, {"id": "b", "type": "Box", "values": {"Width": "3 kg"}})"),
+         "objects[1].values.Width: \"3 kg\" is no value"},
+        {WithObjects("", R"(, "searchResults": ["a", "z"])"), R"(searchResults[1]: unknown object "z")"},
+    };
+    const ZYNUnicodeString store = Home().Path() + "/store.db";
+    for (const auto& [content, fault] : faults) {
+        const ZYNUnicodeString data = Home().Write("data.json", content);
+        EXPECT_THAT([&] { Start({"--data", data, "--store", store}); }, RefusedWith(data + ": " + fault));
+    }
+    EXPECT_THAT([&] { Start({"--data", "gone.json", "--store", store}); },
+                RefusedWith("gone.json: the file does not exist"));
+    EXPECT_FALSE(std::filesystem::exists(store.View()));
+}
+
+TEST_F(HostTest, AnUnknownOptionOrIdLeavesTheStoreUntouched)
+{
+    const ZYNUnicodeString store = Home().Path() + "/store.db";
+    EXPECT_THAT([&] { Start({"--store", store, "--stor", "x"}); }, RefusedWith(R"(unknown option "--stor")"));
+    EXPECT_THAT([&] { Start({"--user", "--store", store}); }, RefusedWith("--user needs its NAME"));
+    EXPECT_THAT([&] { Start({"--store", store, "--select", "anvil"}); }, RefusedWith(R"(unknown object "anvil")"));
+    EXPECT_FALSE(std::filesystem::exists(store.View()));
+
+    Start({"--store=" + store});
+    World::Create({.id = "anvil", .type = "Part", .values = {{"Name", "Anvil"}}});
+    Stop();
+    const std::optional<std::string> before = ZYNReadFile(ZYNFilePath(store));
+    EXPECT_THAT([&] { Start({"--store", store, "--select", "tongs"}); }, RefusedWith(R"(unknown object "tongs")"));
+    EXPECT_TRUE(ZYNReadFile(ZYNFilePath(store)) == before);
+
+    Start({"--store", store, "--select", "anvil"});
+    EXPECT_THAT(SelectedIn("SearchResults"), ElementsAre("Anvil"));
+}
+
+TEST_F(HostTest, AStoreThatDoesNotFitIsRefusedByName)
+{
+    const ZYNUnicodeString letter = Home().Write("letter.txt", std::string(200, 'x'));
+    EXPECT_THAT([&] { Start({"--store", letter}); }, RefusedWith(letter));
+
+    const ZYNUnicodeString store = Home().Path() + "/store.db";
+    const ZYNUnicodeString data = Home().Write("boxes.json", WithObjects("", R"(, "productTree": ["a"])"));
+    Start({"--data", data, "--store", store});
+    EXPECT_THAT([&] { Start({"--store", store}); }, RefusedWith(store));
+}
+
+TEST_F(HostTest, EachDataFileHasADefaultStoreOfItsOwn)
+{
+    Start();
+    const std::string box = R"(, {"id": "b", "type": "Box", "values": {"Width": "9 mm"}, "facts": {"Embedded": true}})";
+    Start({"--data", Home().Write("boxes.json", WithObjects(box, R"(, "searchResults": ["b"])"))});
+
+    EXPECT_THAT(RowsOf("SearchResults"), ElementsAre("b | Box"));
+    EXPECT_EQ(World::Stored("b", "Width"), ZYNDatum(0.009));
+    EXPECT_TRUE(World::Navigate("b")->Is(ZYNPLMFact::kEmbedded));
+    EXPECT_TRUE(std::filesystem::exists((Home().Path() + "/data/Brindlemark/boxes.db").View()));
+}
