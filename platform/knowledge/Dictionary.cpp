@@ -159,15 +159,6 @@ void ZYNTypeDictionary::LoadPackage(const ZYNUnicodeString& iPackage)
         _packages.Append(iPackage);
 }
 
-ZYNListValZYNIType_var ZYNTypeDictionary::ListTypesForPackage(std::string_view iPackage) const
-{
-    ZYNListValZYNIType_var types;
-    for (const ZYNIType_var& type : _types)
-        if (type->GetPackage() == iPackage)
-            types.Append(type);
-    return types;
-}
-
 ZYNIQynSignature_var ZYNTypeDictionary::FindFunction(const ZYNIQynObject_var& iObject, std::string_view iName) const
 {
     for (ZYNIType_var type = iObject ? iObject->Type() : nullptr; type; type = type->GetParent()) {

@@ -69,7 +69,6 @@ public:
     const ZYNListValZYNUnicodeString& ListPackages() const { return _packages; }
     /// In the order of their definition.
     const ZYNListValZYNIType_var& ListTypes() const { return _types; }
-    ZYNListValZYNIType_var ListTypesForPackage(std::string_view iPackage) const;
 
     ZYNIQynSignature_var FindFunction(const ZYNIQynObject_var& iObject, std::string_view iName) const override;
     ZYNStatus AddFunction(const ZYNIQynSignature_var& iFunction, const ZYNUnicodeString& iPackage) override;

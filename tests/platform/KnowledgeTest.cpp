@@ -173,7 +173,7 @@ TEST_F(Knowledge, ATypeInheritsAttributesAndMayReplaceThem)
     EXPECT_EQ(bolt->GetIcon(), "I_Part");
     EXPECT_EQ(ZYNQynTypeProtectedServices::FindFirstKQType(bolt), part);
     EXPECT_FALSE(ZYNQynTypeProtectedServices::FindFirstKQType(costing));
-    EXPECT_THAT(NamesOf(dictionary.ListTypesForPackage("Catalogue")), ElementsAre("Part"));
+    EXPECT_EQ(dictionary.FindTypeInPackage("Part", "Catalogue"), part);
     EXPECT_FALSE(dictionary.FindTypeInPackage("Bolt", "Catalogue"));
 }
 
