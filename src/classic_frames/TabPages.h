@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dialogs/Frames.h"
+#include "platform/system/Status.h"
 
 // The pages of the tab containers that lend their content to other dialogs. They count from 0.
 

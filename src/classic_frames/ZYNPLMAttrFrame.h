@@ -41,5 +41,13 @@ protected:
     int GetNbModified() const;
 
 private:
+    void BuildDlg();
+    ZYNStatus BuildModels();
+    void ShowModels(bool iReadOnly, bool iCreation);
+    void CreateExtMetaFrame(ZYNPLMProxyFrameModel& ioModel, bool iReadOnly);
+
     ZYNPLMDlgMetaDataFrame* _pIdentFrame = nullptr;
+    ZYNIPLMComponent_var _pComponent;
+    EditedComponents _edited; // the extensions, then the component itself; each has a proxy frame model
+    ZYNPLMCEStamp _stamp;     // as it was read with the models, or as their last write left it
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "classic_frames/TypeEnvironments.h"
+#include "classic_frames/FrameType.h"
 #include "core/ZYNPLMMetaDataFrameModel.h"
 
 #include "platform/dialogs/Frames.h"
@@ -58,7 +58,27 @@ class ZYN_EXPORT ZYNPLMDlgMetaDataFrame : public ZYNDlgTabContainer
 private:
     ZYNPLMDlgMetaDataFrame(const ZYNString& iName, ZYNDialog* iParent, const ZYNUnicodeString& iMode);
 
-    ZYNWeakHandle<ZYNDialog> _parent;
+    ZYNIInstance_var GetProxy() const;
+    void SetPreviousFrame(ZYNDlgMetaDataFrame* iPrevious);
+    ZYNIInstance_var GetPreviousInstance() const;
+    ZYNStatus InitAttrValues(const ZYNListValZYNBaseUnknown_var& iValues, const ZYNListValZYNString& iNames);
+    ZYNPLMMetaDataFrameModel_var BuildModel(const ZYNString& iEnvironment) const;
+    void StartCreation(ZYNPLMMetaDataFrameModel_var iModel);
+    void FollowModelType();
+
+    void ShowEditors(bool iInside, bool iWithExtensions);
+    ZYNDialog* ReplaceAttrZone(const char* iMode);
+    void ShowExtensions(const char* iMode, bool iInside);
+    void ClearAttrZone();
+    void ClearExtensionEditors();
+
+    ZYNWeakHandle<ZYNDialog> _parent; // as it was given: the frame may have been taken out of it since
     ZYNUnicodeString _mode;
+    ZYNString _userType;
+    FrameType _type;
+    ZYNListValZYNBaseUnknown_var _values; // for a model that the frame builds itself
     ZYNPLMMetaDataFrameModel_var _model;
+    ZYNWeakHandle<ZYNDlgMetaDataFrame> _previousFrame;
+    ZYNWeakHandle<ZYNDialog> _attrZone; // the object's editor under the parent
+    ZYNList<ZYNWeakHandle<ZYNDialog>> _extensionEditors;
 };

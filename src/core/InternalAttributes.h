@@ -32,6 +32,8 @@ inline constexpr const char* kCopyFrom = "Internal_CopyFrom";
 /// The same two links, where the application has coupled the proxies.
 inline constexpr const char* kIsCoupledRefOf = "Internal_IsCoupledRefOf";
 inline constexpr const char* kCoupledRef = "Internal_CoupledRef";
+/// `kYes` once the user has edited a proxy that is being created, which is then initialised no more.
+inline constexpr const char* kEditedByUser = "Internal_EditedByUser";
 
 /// `kSelected` while the sheet editor has the proxy selected.
 inline constexpr const char* kSelectedInSheetEditor = "Internal_SelectedInSheetEditor";

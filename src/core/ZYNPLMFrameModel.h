@@ -96,7 +96,7 @@ protected:
     virtual ListenedProxy GetCheckedProxy() const { return {_proxy, _pListener}; }
 
     /// Gives `_listOfAttrValues` a first value for each of `_listOfAttrIDs`, and generates a proxy with them.
-    ZYNStatus InitPLMAttrValues(ZYNIInstance_var& oProxy, ZYNPLMProxyListener_var& ioListener);
+    void InitPLMAttrValues(ZYNIInstance_var& oProxy, ZYNPLMProxyListener_var& ioListener);
     /// A new instance with the default values of the model's type; empty without a type.
     ZYNIInstance_var GetTypeDefaults() const;
     /// A parameter for that kind of attribute, valued with zero, false or else the empty text.
@@ -128,10 +128,21 @@ private:
 
     ZYNListValZYNString _GetExposedMandatoryAttributes();
     std::optional<ZYNUnicodeString> ReadText(const ZYNString& iName);
-    ZYNStatus CheckMandatoryAttributes(ZYNListValZYNString& ioNames);
+    ZYNStatus CheckMandatoryAttributes(ZYNListValZYNString& oEmptyNames);
     bool IsIdentified(ZYNListValZYNString& ioBlankNames);
 
     ZYNUnicodeString _invalidAttr;
 };
 
 using ZYNPLMFrameModel_var = ZYNHandle<ZYNPLMFrameModel>;
+
+/// The proxy that the model hands out, if any.
+inline ZYNIInstance_var ProxyOf(const ZYNPLMFrameModel& iModel)
+{
+    ZYNIInstance_var proxy;
+    iModel.GetProxy(proxy);
+    return proxy;
+}
+
+/// A parameter with the empty text for each name.
+ZYNListValZYNBaseUnknown_var CreateEmptyTexts(const ZYNListValZYNString& iNames);

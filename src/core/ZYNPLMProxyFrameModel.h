@@ -44,7 +44,7 @@ class ZYN_EXPORT ZYNPLMProxyFrameModel : public ZYNPLMFrameModel
     /// Writes the value, and has the proxy checked when its text changes. With `iCompare`, a value with the text
     /// and the user access that the attribute has is not written.
     ZYNStatus SetPLMAttrValue(const ZYNString& iName, const ZYNIQynParm_var& iValue, bool iCompare) override;
-    /// Writes the value without a check; an empty one leaves a list as it is. The flag is not used.
+    /// Writes the value without a check; an empty one leaves a list as it is. Fails only for one that does not fit.
     ZYNStatus SetPLMAttributeValue(const ZYNString& iName, const ZYNIQynInst_var& iValue, bool iFlag) override;
     /// Never makes an attribute writable.
     ZYNStatus SetPLMAttrPermission(const ZYNString& iName, AttrPermission iPermission) override;
@@ -63,9 +63,10 @@ protected:
 private:
     void GenerateFromComponent(ZYNBaseUnknown* iComponent, const ZYNString& iTypeName, bool iWithExtensions);
     void StartCreation();
-    void StartWithoutValues();
+    void SupplyMissingValues();
     ZYNStatus GetPLMDefaultProxy(const ZYNListValZYNString& iIds, const ZYNListValZYNBaseUnknown_var& iValues);
     void SetParticularValues();
+    ZYNStatus Write(const ZYNString& iName, const ZYNIQynParm_var& iValue, bool iCheck);
 
     ZYNIInstance_var _valuesProxy; // of the type's initial values, when no values were given outside creation
     ZYNPLMProxyListener_var _pValuesListener;

@@ -1,0 +1,199 @@
+#include "classic_frames/EditedComponents.h"
+
+#include "core/BehaviourLevel.h"
+#include "core/ZYNPLMAttributeUtilities.h"
+
+#include "platform/application/ErrorPanel.h"
+#include "platform/application/Frame.h"
+#include "platform/knowledge/AttributeServices.h"
+#include "platform/plm/NavigatorServices.h"
+#include "platform/plm/Session.h"
+#include "platform/system/MsgCatalog.h"
+
+namespace {
+
+const char* KeyOfCode(ZYNStatus iCode)
+{
+    switch (iCode) {
+    case Validity::kNotIdentified: return "PLMRefERR_01";
+    case Validity::kSomeMandatoryEmpty: return "PLMRefERR_02";
+    case Validity::kInvalidValue: return "PLMRefERR_03";
+    case Validity::kAllMandatoryEmpty: return "PLMRefERR_04";
+    default: return "";
+    }
+}
+
+ZYNListValZYNString ModifiedAttributesOf(ZYNPLMFrameModel& ioModel)
+{
+    ZYNListValZYNString names;
+    ioModel.GetListOfModifiedAttributes(names);
+    return names;
+}
+
+ZYNListValZYNIQynParm_var ValuesOf(ZYNPLMFrameModel& ioModel, const ZYNListValZYNString& iNames)
+{
+    ZYNListValZYNIQynParm_var values;
+    for (const ZYNString& name : iNames) {
+        ZYNIQynParm_var value;
+        ioModel.GetPLMAttrValue(name, value);
+        values.Append(value);
+    }
+    return values;
+}
+
+/// One pass over the models: it gathers their failures in an error panel, which exists once it has a row.
+class Review
+{
+public:
+    Review(const char* iCatalog, ErrorRows iRows) : _catalog(iCatalog), _rows(iRows) {}
+
+    /// The first code that was not `S_OK`.
+    ZYNStatus GetResult() const { return _result; }
+
+    /// Gives the model's code.
+    ZYNStatus Check(const EditedComponent& iEdited)
+    {
+        ZYNListValZYNString names;
+        const ZYNStatus code =
+            HasLevel(Level::ListenerChecks) ? iEdited.model->FinalizeValidity() : iEdited.model->ControlValidity(names);
+        if (code == E_FAIL)
+            ShowFindings(code);
+        else if (code != S_OK)
+            ShowCode(iEdited, code, names);
+        Keep(code);
+        return code;
+    }
+
+    void NoteFailedCommit(const EditedComponent& iEdited, ZYNStatus iFailure)
+    {
+        Keep(iFailure);
+        ShowFindings(iFailure);
+        if (const ZYNError_var error = ZYNError::ZYNGetLastError(iFailure)) {
+            ZYNError::ZYNCleanLastError();
+            ShowRow(iEdited, *error);
+        }
+    }
+
+private:
+    void Keep(ZYNStatus iCode)
+    {
+        if (_result == S_OK)
+            _result = iCode;
+    }
+
+    void ShowFindings(ZYNStatus iFailure)
+    {
+        const ZYNPLMMngtBLCheckError_var findings = ZYNPLMMngtBLCheckError::TakeLastError(iFailure);
+        if (findings && !findings->IsEmpty())
+            findings->DisplayErrors(&Panel());
+    }
+
+    void ShowCode(const EditedComponent& iEdited, ZYNStatus iCode, const ZYNListValZYNString& iNames)
+    {
+        const auto error = Make<ZYNInputError>(KeyOfCode(iCode), _catalog);
+        error->SetNLSDiagnosticParams({Join(iNames, ", ")});
+        ShowRow(iEdited, *error);
+    }
+
+    void ShowRow(const EditedComponent& iEdited, const ZYNError& iError)
+    {
+        const ZYNIAlias_var alias = _rows == ErrorRows::Named ? As<ZYNIAlias>(iEdited.component) : nullptr;
+        Panel().AddError(alias ? alias->GetAlias() : ZYNUnicodeString(), iError);
+        Panel().SetVisibility(ZYNDlgVisibility::Shown);
+    }
+
+    ZYNPLMManagementErrorDlg& Panel()
+    {
+        if (!_panel)
+            _panel = new ZYNPLMManagementErrorDlg(ZYNGetMainWindow(), "PLMLockErrorPanel");
+        return *_panel;
+    }
+
+    const char* _catalog;
+    ErrorRows _rows;
+    ZYNPLMManagementErrorDlg* _panel = nullptr;
+    ZYNStatus _result = S_OK;
+};
+
+} // namespace
+
+bool NoticeUseInSession(const ZYNIPLMComponent_var& iComponent, const char* iCatalog)
+{
+    if (!ZYNTosOsmComponent::IsUsed(ZYNQELNavPLMServices::GetPLMID(iComponent)))
+        return false;
+    if (ZYNDlgDocument* const window = ZYNGetMainWindow())
+        ZYNDlgNotify::Display(window, "notif", ZYNDlgStyle::Notice,
+                              ZYNMsgCatalog::BuildMessage(iCatalog, "QELPLMAttrFrameSession.QELPLMLabelSession.Title"),
+                              " ");
+    return true;
+}
+
+void MakeReadOnly(ZYNPLMFrameModel& ioModel)
+{
+    ZYNListValZYNString names;
+    ioModel.GetListOfAttributes(names);
+    for (const ZYNString& name : names)
+        ioModel.SetPLMAttrPermission(name, AttrPermission::ReadOnly);
+}
+
+void MarkAsExtended(const ZYNIInstance_var& ioProxy)
+{
+    if (!ZYNQynObjectAttrReadServices::GetValueAsString(ioProxy, Internal::kExtendedProxyStatus))
+        ZYNPLMAttributeUtilities::AddAttribute(Internal::kExtendedProxyStatus, Internal::kExtended, ioProxy);
+}
+
+void CoverExtensions(ZYNPLMFrameModel& ioModel)
+{
+    ZYNPLMProxyListener* listener = nullptr;
+    ioModel.GetProxyListenner(listener);
+    if (listener) {
+        listener->SetCreationFlag();
+        listener->SetSingleErrorDisplayFlag();
+    }
+    MarkAsExtended(ProxyOf(ioModel));
+}
+
+ZYNStatus WriteModifiedAttributes(const EditedComponent& iEdited, ZYNPLMCEStamp& ioStamp)
+{
+    const auto& [component, model] = iEdited;
+    const ZYNListValZYNString names = ModifiedAttributesOf(*model);
+    if (names.IsEmpty())
+        return S_FALSE;
+
+    const ZYNIInstance_var proxy = ProxyOf(*model);
+    const ZYNError_var refusal =
+        proxy ? ZYNPLMNavPropertiesServices::SetPLMInfo(component, proxy, names, ioStamp)
+              : ZYNPLMNavPropertiesServices::SetPLMInfo(component, names, ValuesOf(*model, names), ioStamp);
+    return refusal ? ZYNError::GetReturn(ZYNErrorType::Critical, refusal) : S_OK;
+}
+
+ZYNStatus CheckModels(const EditedComponents& iEdited, const char* iCatalog)
+{
+    if (iEdited.IsEmpty())
+        return E_FAIL;
+
+    Review review(iCatalog, ErrorRows::Named);
+    for (const EditedComponent& edited : iEdited)
+        if (edited.model && review.Check(edited) == E_FAIL)
+            break;
+    return review.GetResult();
+}
+
+ZYNStatus CheckAndCommitModels(const EditedComponents& iEdited, const char* iCatalog,
+                               const std::function<ZYNStatus(int iPosition)>& iCommit, ErrorRows iRows)
+{
+    if (iEdited.IsEmpty())
+        return E_FAIL;
+
+    Review review(iCatalog, iRows);
+    for (int position = 1; position <= iEdited.Size(); ++position) {
+        const EditedComponent& edited = iEdited[position];
+        if (!edited.model || review.Check(edited) != S_OK || ModifiedAttributesOf(*edited.model).IsEmpty())
+            continue;
+
+        ZYNError::ZYNCleanLastError();
+        if (const ZYNStatus status = iCommit(position); Failed(status))
+            review.NoteFailedCommit(edited, status);
+    }
+    return review.GetResult();
+}
