@@ -87,7 +87,8 @@ ZYNPLMDlgMetaDataFrame::ZYNPLMDlgMetaDataFrame(const ZYNString& iName, ZYNDialog
 
 // The model
 
-ZYNStatus ZYNPLMDlgMetaDataFrame::InitAttrValues(const ZYNListValZYNBaseUnknown_var& iValues, const ZYNListValZYNString& iNames)
+ZYNStatus ZYNPLMDlgMetaDataFrame::InitAttrValues(const ZYNListValZYNBaseUnknown_var& iValues,
+                                                 const ZYNListValZYNString& iNames)
 {
     if (!iValues.IsEmpty() && iValues.Size() != iNames.Size())
         return E_FAIL;
