@@ -14,5 +14,6 @@ struct Options
     ZYNUnicodeString storeFile;
     ZYNUnicodeString user;
     ZYNUnicodeString select;
+    ZYNUnicodeString open;
     bool help = false;
 };

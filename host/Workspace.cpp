@@ -1,5 +1,6 @@
 #include "host/Workspace.h"
 
+#include "host/Commands.h"
 #include "host/DataFile.h"
 #include "host/DataNode.h"
 
@@ -99,6 +100,8 @@ Workspace Workspace::Open(const Options& iOptions)
     ZYNPLMSession& session = ZYNPLMSession::Get();
     session.SetUser(iOptions.user.IsEmpty() ? GetLoginName() : iOptions.user);
     Require(session.CreateAll(data.objects), dataFile);
+    if (!iOptions.open.IsEmpty())
+        CheckOpenable(iOptions.open);
 
     Workspace workspace{.name = FromQt(QFileInfo(ToQt(dataFile)).completeBaseName())};
     const bool defaultStore = iOptions.storeFile.IsEmpty();

@@ -1,0 +1,41 @@
+#include "host/Commands.h"
+
+#include "host/DataNode.h"
+#include "host/HostWindow.h"
+#include "host/Messages.h"
+#include "host/NewObjectDialog.h"
+
+#include <stdexcept>
+
+namespace {
+
+constexpr std::string_view kNewPrefix = "new:";
+
+[[noreturn]] void Refuse(const ZYNUnicodeString& iReason)
+{
+    throw std::runtime_error(("--open: " + iReason).CStr());
+}
+
+} // namespace
+
+void AddCommands(HostWindow& ioWindow)
+{
+    const auto openNew = [&ioWindow](void*) { return &NewObjectDialog::Open(ioWindow); };
+    ioWindow.AddButton(ZYNCommandHeader::CreateHeader("New", openNew, kHostCatalog), "I_NewObject");
+}
+
+void CheckOpenable(const ZYNUnicodeString& iWhat)
+{
+    if (!iWhat.StartsWith(kNewPrefix))
+        Refuse(Quoted(iWhat) + " is nothing to open; --help lists what is");
+
+    const ZYNListValZYNString types = NewObjectDialog::ListTypes();
+    if (const ZYNUnicodeString type = *iWhat.After(kNewPrefix); !types.Contains(type))
+        Refuse(Quoted(type) + " is none of the types that can be created: " + Join(types, ", "));
+}
+
+void OpenAtStart(HostWindow& ioWindow, const ZYNUnicodeString& iWhat)
+{
+    if (iWhat.StartsWith(kNewPrefix))
+        NewObjectDialog::Open(ioWindow).ChooseType(*iWhat.After(kNewPrefix));
+}

@@ -1,0 +1,172 @@
+#include "host/NewObjectDialog.h"
+
+#include "classic_frames/ZYNDlgMetaDataFrame.h"
+#include "core/ZYNPLMFrameServices.h"
+#include "host/HostWindow.h"
+
+#include "platform/application/ErrorPanel.h"
+#include "platform/application/Frame.h"
+#include "platform/dialogs/Controls.h"
+#include "platform/dialogs/Editors.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kName = "NewObjectDialog";
+constexpr DRECT kSize{.width = 560, .height = 680};
+
+bool CanBeCreated(const ZYNIType_var& iType)
+{
+    const std::optional<ZYNPLMCoreKind> kind = CoreKindOf(iType);
+    return (kind == ZYNPLMCoreKind::Reference || kind == ZYNPLMCoreKind::RepReference) &&
+           std::ranges::any_of(iType->ListAttributes(ZYNMask::Creation), &ZYNAttributeInfos::IsWritable);
+}
+
+/// Brindlemark's pages go into a tab container; its older frames lay their rows out themselves.
+ZYNDialog* NewFrameArea(ZYNDialog* iParent)
+{
+    if (ZYNPLMFrameServices::GetNewAttributeEditionActivation())
+        return new ZYNDlgTabContainer(iParent, "Attributes");
+
+    auto* const area = new ZYNDlgFrame(iParent, "Attributes", ZYNDlgStyle::PlainFrame);
+    area->SetGridColumnResizable(0);
+    area->SetGridRowResizable(0);
+    return area;
+}
+
+} // namespace
+
+ZYNListValZYNString NewObjectDialog::ListTypes()
+{
+    ZYNListValZYNString names;
+    for (const ZYNIType_var& type : ZYNGlobalFunctions::GetTypeDictionary().ListTypes())
+        if (CanBeCreated(type))
+            names.Append(type->Name());
+    return names;
+}
+
+NewObjectDialog& NewObjectDialog::Open(HostWindow& ioWindow)
+{
+    auto* dialog = dynamic_cast<NewObjectDialog*>(ZYNGetMainWindow()->FindChild(kName));
+    if (!dialog)
+        dialog = new NewObjectDialog(ioWindow);
+    dialog->SetVisibility(ZYNDlgVisibility::Shown);
+    dialog->Raise();
+    return *dialog;
+}
+
+NewObjectDialog::NewObjectDialog(HostWindow& ioWindow)
+    : ZYNDlgDialog(ZYNGetMainWindow(), kName, ZYNDlgStyle::OKAndCancel | ZYNDlgStyle::Grid), _window(ioWindow)
+{
+    SetGridColumnResizable(1);
+    SetGridRowResizable(1);
+    SetRectDimensions(kSize);
+    BuildTypeLine();
+
+    SetOKSensitivity(ZYNDlgSensitivity::Insensitive);
+    if (!_types.IsEmpty())
+        ChooseType(_types[1]);
+
+    AddAnalyseNotificationCB(this, kOK, &NewObjectDialog::OnOK);
+    for (const ZYNEvent closing : {kCancel, kWindowClose})
+        AddAnalyseNotificationCB(this, closing, &ZYNDialog::Discard);
+}
+
+void NewObjectDialog::BuildTypeLine()
+{
+    (new ZYNDlgLabel(this, "TypeLabel"))->PlaceAt(0, 0, ZYNDlgJustify::Caption);
+
+    _typeCombo = new ZYNDlgCombo(this, "NewType");
+    _typeCombo->PlaceAt(0, 1, ZYNDlgJustify::FillWidth);
+    for (const ZYNString& type : _types)
+        _typeCombo->SetLine(ZYNGlobalFunctions::GetTypeDictionary().FindType(type)->GetNLSName());
+    AddAnalyseNotificationCB(_typeCombo, ZYNDlgCombo::kSelected, &NewObjectDialog::OnTypeSelected);
+}
+
+void NewObjectDialog::OnTypeSelected()
+{
+    ChooseType(_types[_typeCombo->GetSelect() + 1]);
+}
+
+void NewObjectDialog::ChooseType(const ZYNString& iType)
+{
+    if (std::exchange(_type, iType) == iType)
+        return;
+    _typeCombo->SetSelect(_types.Locate(_type) - 1);
+    CloseRefusal();
+    BuildFrame();
+    SetOKSensitivity(IsInitialised() ? ZYNDlgSensitivity::Sensitive : ZYNDlgSensitivity::Insensitive);
+}
+
+void NewObjectDialog::BuildFrame()
+{
+    if (_frameArea)
+        _frameArea->Discard();
+    _frameArea = NewFrameArea(this);
+    _frameArea->SetGridConstraints(1, 0, 1, 2, ZYNDlgJustify::Fill);
+
+    const ZYNPLMTypeNames names = ZYNPLMTypeId::Named(_type).GetNames();
+    _frame = new ZYNDlgMetaDataFrame("NewObject", _frameArea, EditMode::kCreation, names.modeler, names.type,
+                                     ZYNDlgStyle::None);
+}
+
+bool NewObjectDialog::IsInitialised() const
+{
+    ZYNIInstance_var object;
+    return Succeeded(_frame->GetInstance(object)) && !object->HasDynamicAttribute(Internal::kInitBLFailed);
+}
+
+void NewObjectDialog::OnOK()
+{
+    CloseRefusal();
+    ZYNError_var error = Finalise();
+    if (!error)
+        error = Create();
+
+    if (error)
+        ShowRefusal(error);
+    else
+        Discard();
+}
+
+ZYNError_var NewObjectDialog::Finalise()
+{
+    ZYNPLMMetaDataFrameModel_var model;
+    _frame->GetCurrentPLMModel(InOut(model));
+    const ZYNError_var findings = ZYNError::ZYNGetLastError(model->FinalizeValidity());
+    ZYNError::ZYNCleanLastError();
+    return findings;
+}
+
+ZYNError_var NewObjectDialog::Create()
+{
+    ZYNIInstance_var object;
+    _frame->GetInstance(object);
+    ZYNPLMRecord record = ZYNPLMSession::Describe(*object);
+    if (CoreKindOf(object->Type()) == ZYNPLMCoreKind::Reference)
+        record.version = {.major = "A", .minor = "1"};
+
+    const ZYNResult<ZYNString> id = ZYNPLMSession::Get().Create(record);
+    if (!id)
+        return id.error;
+    // The object exists now, even if it cannot be read back at once: a refusal would have the user create it twice.
+    static_cast<void>(_window.Select(id.value));
+    return {};
+}
+
+void NewObjectDialog::ShowRefusal(const ZYNError_var& iError)
+{
+    _refusal = new ZYNPLMManagementErrorDlg(this, "PLMLockErrorPanel");
+    if (const auto findings = As<ZYNPLMMngtBLCheckError>(iError))
+        findings->DisplayErrors(_refusal.Get());
+    else
+        _refusal->AddError(*iError);
+    _refusal->SetVisibility(ZYNDlgVisibility::Shown);
+}
+
+void NewObjectDialog::CloseRefusal()
+{
+    if (_refusal)
+        _refusal->Discard();
+}
