@@ -29,7 +29,6 @@ public:
 private:
     ZYNIQynParm_var GetParameter() const;
     std::optional<ZYNAttributeInfos> FindListedAttribute() const;
-    ZYNVidLayGrid* CreateEditor(const ZYNIType& iType, const ZYNAttributeInfos& iInfos);
 
     void OnUserAccessChanged();
     void OnValueChanged();

@@ -36,6 +36,13 @@ bool EditedAttribute::IsOpenPrimaryType() const
     return Name() == "V_PrimaryType" && _parameter && !_parameter->IsReadOnly();
 }
 
+ZYNDatum EditedAttribute::Number() const
+{
+    if (!_parameter || !IsValuated())
+        return {};
+    return IsSet() ? _parameter->Content() : _parameter->Type()->Convert(0).value_or(ZYNDatum());
+}
+
 ZYNStatus EditedAttribute::Write(const ZYNDatum& iValue) const
 {
     const InternalWriteFlag::Raised internalWrite = RaiseFlag();

@@ -34,6 +34,8 @@ public:
     bool IsSet() const { return _parameter && _parameter->IsSet(); }
     /// False for an attribute without a value that does not imply one either; its field stays empty.
     bool IsValuated() const { return !_parameter || IsSet() || _infos.HasImplicitDefaultValue(); }
+    /// The stored number, or the zero that an attribute without one implies.
+    ZYNDatum Number() const;
     /// Whether a value event comes from elsewhere than this editor. Without a row nobody can tell, and none does.
     bool IsChangedFromOutside() const { return _flag && !_flag->IsRaised(); }
 

@@ -27,10 +27,15 @@ bool ProposedTexts::RemoveMarker(std::string_view iMarker)
 ProposedTexts ProposedTexts::For(const EditedAttribute& iAttribute,
                                  const ZYNAuthorizedValues<ZYNUnicodeString>& iAuthorized)
 {
-    const ZYNListValZYNUnicodeString help =
-        iAttribute.Infos().IsComputed() ? ZYNListValZYNUnicodeString() : iAttribute.Infos().GetHelpValues();
-    if (help.IsEmpty() && !iAuthorized.values.IsEmpty())
-        return {Kind::AuthorizedValues, iAuthorized.values, iAuthorized.labels};
+    ZYNListValZYNUnicodeString help = iAttribute.Infos().GetHelpValues();
+    ZYNAuthorizedValues<ZYNUnicodeString> authorized = iAuthorized;
+    if (iAttribute.Infos().IsComputed()) {
+        help = {};
+        authorized = {ZYNQynObjectAttrReadUIServices::GetAuthorizedValues(iAttribute.Object(), iAttribute.Name())};
+    }
+
+    if (help.IsEmpty() && !authorized.values.IsEmpty())
+        return {Kind::AuthorizedValues, authorized.values, authorized.labels};
     if (const auto marked = MarkedOn(iAttribute.Parameter(), kHelpMarker); !marked.IsEmpty())
         return {Kind::HelpValues, marked};
     if (const auto marked = MarkedOn(iAttribute.Parameter(), kAuthorizedMarker); !marked.IsEmpty())

@@ -16,8 +16,9 @@ public:
     /// There is a label for each value, or none at all. No values make the kind `None`.
     ProposedTexts(Kind iKind, ZYNListValZYNUnicodeString iValues, ZYNListValZYNUnicodeString iLabels = {});
 
-    /// The attribute's own proposals: its help values or, without them and for a computed attribute, the given
-    /// authorized ones. A list that business logic has marked on the parameter replaces all but authorized values.
+    /// The attribute's own proposals: its help values or, without them, the given authorized ones. A computed
+    /// attribute has only its authorized values, without mask or labels. A list that business logic has marked on
+    /// the parameter replaces all but authorized values.
     static ProposedTexts For(const EditedAttribute& iAttribute,
                              const ZYNAuthorizedValues<ZYNUnicodeString>& iAuthorized);
     /// The texts that the parameter lists after the marker; none when its list begins with anything else.
