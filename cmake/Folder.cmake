@@ -13,6 +13,8 @@ if(BRINDLEMARK_CHECKED)
     target_compile_options(brindlemark_options INTERFACE ${sanitizers} -fno-omit-frame-pointer -Werror)
     target_compile_definitions(brindlemark_options INTERFACE _GLIBCXX_ASSERTIONS)
     target_link_options(brindlemark_options INTERFACE ${sanitizers})
+    target_sources(brindlemark_options INTERFACE
+        $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/LeakSuppressions.cpp>)
 endif()
 
 # brindlemark_folder(<folder> OF <library> [HIDDEN] [INCLUDES <folder>...] [USES <third-party target>...])

@@ -359,10 +359,22 @@ ZYNComboField::ZYNComboField(QWidget* iParent) : QComboBox(iParent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    // Its lines do not decide its width, or one long line would widen the whole page.
-    setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
-    setMinimumContentsLength(kLeastWidthInCharacters);
     connect(this, &QComboBox::activated, [this] { OnActivated(); });
+}
+
+/// Its lines do not decide its width, or one long line would widen the whole page. Qt's own policy for that builds
+/// the list at once, which is most of the cost of a combo.
+QSize ZYNComboField::minimumSizeHint() const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QSize text(fontMetrics().averageCharWidth() * kLeastWidthInCharacters, fontMetrics().height() + 2);
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this);
+}
+
+QSize ZYNComboField::sizeHint() const
+{
+    return minimumSizeHint() + QSize(fontMetrics().averageCharWidth() * kUsualWidthInCharacters / 2, 0);
 }
 
 void ZYNComboField::AllowTyping()

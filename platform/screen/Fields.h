@@ -177,6 +177,9 @@ public:
     /// Selects the line of that text. Without one the text is shown all the same.
     void SetText(const ZYNUnicodeString& iText);
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 private:
     void ShowText(const ZYNUnicodeString& iText, int iPosition);
     void OnActivated();

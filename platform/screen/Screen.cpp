@@ -11,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QMainWindow>
 #include <QMenu>
+#include <QProxyStyle>
 #include <QTimer>
 
 #include <unordered_map>
@@ -25,8 +26,20 @@ QPalette LightPalette()
     palette.setColor(QPalette::HighlightedText, Qt::white);
     palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Window));
     palette.setColor(QPalette::Disabled, QPalette::Highlight, palette.color(QPalette::Mid));
+    palette.setResolveMask(0);
     return palette;
 }
+
+/// Brings the palette along. One that is set on the application is copied for each widget, and Qt then keeps the
+/// pictures of each field apart in its cache, long after the field has gone.
+class LightStyle final : public QProxyStyle
+{
+public:
+    LightStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+
+    using QProxyStyle::polish;
+    void polish(QPalette& ioPalette) override { ioPalette = LightPalette(); }
+};
 
 /// The application object is never destroyed: Qt does not promise that a process can have a second one.
 void StartQt()
@@ -38,8 +51,7 @@ void StartQt()
     static char name[] = "brindlemark";
     static char* arguments[] = {name, nullptr};
     new QApplication(count, arguments);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    QApplication::setPalette(LightPalette());
+    QApplication::setStyle(new LightStyle);
 }
 
 QIcon LoadIcon(std::string_view iName)

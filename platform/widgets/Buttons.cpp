@@ -7,6 +7,13 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
+namespace {
+
+/// Keeps short choices apart, and their row as high as a field's.
+constexpr ZYNSize kRadioSize{70, 22};
+
+} // namespace
+
 void ZYNVidCtlAbstractButton::SetLabel(const ZYNUnicodeString& iLabel)
 {
     _label = iLabel;
@@ -102,6 +109,7 @@ ZYNVidCtlRadioButton::ZYNVidCtlRadioButton(ZYNCommand* iFather, ZYNString iName)
     : ZYNVidCtlAbstractButton(iFather, std::move(iName))
 {
     CreateNativeButton<QRadioButton>().setAutoExclusive(false);
+    SetMinimumSize(kRadioSize.width, kRadioSize.height);
 }
 
 bool ZYNVidCtlRadioButton::GetSelectedFlag() const

@@ -1,16 +1,24 @@
+#include <QString>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
-/// Fontconfig never frees the configuration that Qt has it read for the first text.
-extern "C" const char* __lsan_default_suppressions()
+namespace {
+
+/// Leaves out what the offscreen platform says of each window that is shown.
+void PrintQtMessage(QtMsgType, const QMessageLogContext&, const QString& iMessage)
 {
-    return "leak:libfontconfig.so";
+    if (!iMessage.startsWith("This plugin does not support"))
+        std::fprintf(stderr, "%s\n", qPrintable(iMessage));
 }
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
+    qInstallMessageHandler(PrintQtMessage);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
