@@ -1,9 +1,9 @@
 // Compiled into every program that is built with the sanitizers; they would not find it in a library.
 
-/// Fontconfig never frees the configuration that Qt has it read for the first text.
+/// What the libraries below Qt never free: the configuration of the fonts, and the connection to the desktop.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig.so";
+    return "leak:libfontconfig.so\nleak:libdbus-1.so";
 }
 
 extern "C" const char* __lsan_default_options()
