@@ -1,5 +1,6 @@
 #include "platform/application/Frame.h"
 
+#include "platform/application/ParameterEditor.h"
 #include "platform/modeler/MainLoop.h"
 #include "platform/screen/Screen.h"
 
@@ -88,6 +89,11 @@ ZYNDocumentEditor* ZYNApplicationFrame::GetCurrentEditor() const
 {
     ZYNDocumentWindow* const window = _layout.GetCurrentWindow();
     return window ? &window->GetEditor() : nullptr;
+}
+
+ZYNIParameterEditorFactory ZYNApplicationFrame::GetParameterEditorFactory() const
+{
+    return {};
 }
 
 ZYNDlgDocument* ZYNGetMainWindow()

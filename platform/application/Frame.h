@@ -3,6 +3,8 @@
 #include "platform/application/Layout.h"
 #include "platform/dialogs/Windows.h"
 
+class ZYNIParameterEditorFactory;
+
 /// The desktop application around the commands: its main window, its documents and their selection.
 ///
 /// Closing the main window first closes the dialogs and panels, so that they can ask about unsaved edits. While one
@@ -24,6 +26,8 @@ public:
     ZYNWindowLayout& GetCurrentLayout() { return _layout; }
     /// That of the current window; null when no window is open.
     ZYNDocumentEditor* GetCurrentEditor() const;
+
+    ZYNIParameterEditorFactory GetParameterEditorFactory() const;
 
     /// Published by `GetFacetEventManager` when the application has rebuilt what the viewer shows.
     static constexpr ZYNEvent kUpdateRefinementFacet{"UpdateRefinementFacet"};

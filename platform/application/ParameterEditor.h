@@ -4,15 +4,16 @@
 #include "platform/knowledge/Parameter.h"
 
 enum class ZYNParameterEditorOptions {
-    Standard = 1, ///< A number or a dimension has arrows to step it.
-    Plain = 3,    ///< It is only typed.
+    Standard = 1, ///< An integer or a real has arrows to step it.
+    Plain = 3,    ///< It is only typed, as a dimension always is.
 };
 
 /// The application's classic editor of any parameter: a combo for one with choices, an enumeration or a Boolean, a
-/// line for each element of a list, and otherwise a field. It writes each finished edit into the parameter, follows
-/// its value and its access, and takes back a text that is no value. An emptied field unsets the parameter.
+/// line for each element of a list, and otherwise a field, where a dimension may be typed in any of its units. It
+/// writes each finished edit into the parameter, follows its value and its access, and takes back a text that is no
+/// value. An emptied field unsets the parameter.
 ///
-/// Its field is named like the editor.
+/// Its field is named like the editor, and shows a dimension in the parameter's display unit.
 class ZYNIParameterEditor final : public ZYNDlgFrame
 {
     ZYN_DECLARE_CLASS(ZYNIParameterEditor, ZYNDlgFrame);
@@ -21,8 +22,6 @@ class ZYNIParameterEditor final : public ZYNDlgFrame
     void SetOptions(ZYNParameterEditorOptions iOptions) { _options = iOptions; }
     /// Builds the field; for an empty handle, none.
     void SetParameter(const ZYNIQynParm_var& iParameter);
-    /// The unit that a dimension is shown and typed in; without one, the parameter's display unit.
-    void SetUnit(const ZYNIQynUnit_var& iUnit);
 
     /// The editor is its own frame, owned by its parent.
     ZYNDlgFrame* GetFrame() { return this; }
@@ -32,7 +31,22 @@ private:
 
     ZYNIParameterEditor(ZYNDialog* iParent, ZYNString iName);
 
+    void Rebuild();
+    void BuildCombo(const ZYNDatumList& iChoices);
+    void BuildSpinner();
+    void BuildTextField(bool iEditable);
+    void Place(ZYNDialog* iField, std::function<void()> iShow);
+
+    ZYNDatumList ListChoices() const;
+    ZYNUnicodeString TextOf(const ZYNDatum& iValue) const;
+    std::optional<ZYNDatum> Read(const ZYNUnicodeString& iText) const;
+    std::optional<ZYNDatum> ReadElement(const ZYNUnicodeString& iText) const;
+    void Write(const std::optional<ZYNDatum>& iValue);
+
     ZYNParameterEditorOptions _options = ZYNParameterEditorOptions::Standard;
+    ZYNIQynParm_var _parameter;
+    ZYNDialog* _field = nullptr;
+    std::function<void()> _show; // puts the value into the field
 };
 
 /// `ZYNApplicationFrame::GetParameterEditorFactory` gives it.
@@ -42,6 +56,6 @@ public:
     ZYNIParameterEditor& CreateParameterEditor(ZYNDialog* iParent, const ZYNString& iName) const;
 };
 
-/// The frame's editor, already set to the parameter; null when there is no application frame.
+/// An editor from the application frame's factory, set to the parameter; null when there is no frame.
 ZYNIParameterEditor* ZYNEditParameter(ZYNDialog* iParent, const ZYNString& iName, const ZYNIQynParm_var& iParameter,
                                       ZYNParameterEditorOptions iOptions = ZYNParameterEditorOptions::Standard);

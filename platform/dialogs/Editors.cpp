@@ -292,7 +292,7 @@ double ZYNDlgSpinner::GetValue() const
     return _spinner.GetValue().value_or(0);
 }
 
-void ZYNDlgSpinner::SetValue(double iValue)
+void ZYNDlgSpinner::SetValue(std::optional<double> iValue)
 {
     _spinner.SetValue(iValue);
 }

@@ -159,7 +159,8 @@ class ZYNDlgSpinner : public ZYNDialog
 
     /// 0 while it is empty.
     double GetValue() const;
-    void SetValue(double iValue);
+    /// Nothing empties it.
+    void SetValue(std::optional<double> iValue);
 
 private:
     ZYNSpinField& _spinner;

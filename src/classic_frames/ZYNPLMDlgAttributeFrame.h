@@ -62,11 +62,11 @@ private:
     ZYNUnicodeString _attributeName;
     ZYNIQynParm_var _parameter;
     ModeCode _mode; // `Creation`, `Edition` or `None`
+    bool _live;
     bool _propagates;
     ZYNDlgStyle _editorStyle;
     ZYNIType_var _type;
 
-    ZYNDialog* _editor = nullptr;
     ZYNDlgLabel* _mandatoryLight = nullptr; // null where the label only takes up the room
     bool _greyedWhenReadOnly = false;
 

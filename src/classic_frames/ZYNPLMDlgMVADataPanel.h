@@ -37,7 +37,7 @@ private:
     void BuildButtons();
     void BuildRow(const ZYNAttributeInfos& iValue);
     void UpdateRows();
-    void Remove(const Row& iRow);
+    static void Remove(const Row& iRow);
     /// Positions in `_rows`, from the top down.
     std::vector<int> GetSelectedRows() const;
     void MoveSelectedRows(Direction iDirection);

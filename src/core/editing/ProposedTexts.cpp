@@ -69,12 +69,15 @@ ZYNUnicodeString ProposedTexts::Translate(const ZYNUnicodeString& iText, const Z
     return position != 0 && position <= iTo.Size() ? iTo[position] : iText;
 }
 
+bool IsLongText(const ZYNAttributeInfos& iInfos)
+{
+    constexpr int kBlockLength = 256;
+    return iInfos.GetMaxLength() != 0 && iInfos.GetMaxLength() % kBlockLength == 0;
+}
+
 bool NeedsSeveralLines(const EditedAttribute& iAttribute)
 {
-    // The dictionary sizes long texts in whole blocks.
-    constexpr int kBlockLength = 256;
-    const int maxLength = iAttribute.Infos().GetMaxLength();
-    if (maxLength != 0 && maxLength % kBlockLength == 0)
+    if (IsLongText(iAttribute.Infos()))
         return true;
 
     bool byName = false;

@@ -47,5 +47,7 @@ private:
     ZYNListValZYNUnicodeString _labels;
 };
 
+/// The dictionary sizes long texts in whole blocks of 256 characters.
+bool IsLongText(const ZYNAttributeInfos& iInfos);
 /// Whether a text is edited on several lines: a long one, a description, or one that has line breaks already.
 bool NeedsSeveralLines(const EditedAttribute& iAttribute);

@@ -1,0 +1,107 @@
+#include "classic_frames/TypedFrame.h"
+
+#include "classic_frames/ZYNPLMDlgAttributeFrame.h"
+
+#include "platform/system/MsgCatalog.h"
+
+using UIServices = ZYNQynObjectAttrReadUIServices;
+
+TypedFrame::TypedFrame(const char* iClassName, const Setup& iSetup)
+    : ZYNDlgFrame(&iSetup.row, iClassName + iSetup.infos.Name(), ZYNDlgStyle::PlainFrame),
+      _setup(iSetup),
+      _attribute(iSetup.object, iSetup.infos, &iSetup.row.GetInternalWriteFlag())
+{}
+
+void TypedFrame::Start()
+{
+    if (!_attribute.Parameter())
+        return;
+
+    SetGridColumnResizable(0);
+    Build();
+    Show();
+    AddCallback(_attribute.Parameter()->GetEvents(), ZYNIParmEvents::kValueChanged, &TypedFrame::OnValueChangeCB);
+}
+
+void TypedFrame::Rebuild()
+{
+    for (ZYNDialog* const widget : GetChildWidgets()) {
+        widget->GetCallbackManager().RemoveSubscribers();
+        widget->Discard();
+    }
+    Build();
+    Show();
+}
+
+ZYNStatus TypedFrame::Refresh()
+{
+    if (!_attribute.Parameter())
+        return E_FAIL;
+    Show();
+    return S_OK;
+}
+
+void TypedFrame::OnValueChangeCB()
+{
+    if (_attribute.IsChangedFromOutside())
+        Refresh();
+}
+
+ZYNDlgCombo* TypedFrame::AddListingCombo(ZYNDlgStyle iStyle, const ZYNListValZYNUnicodeString& iLines,
+                                         const ZYNUnicodeString& iFirstLine, std::string_view iHeadingKey)
+{
+    auto* const combo = Add<ZYNDlgCombo>(Name(), iStyle);
+    combo->SetVisibleTextWidth(kFieldWidth);
+
+    ZYNUnicodeString help = iFirstLine + "\n" + FieldMessage(iHeadingKey);
+    for (const ZYNUnicodeString& line : iLines) {
+        combo->SetLine(line);
+        help += "\n   " + line;
+    }
+    combo->SetShortHelp(help);
+    return combo;
+}
+
+bool TypedFrame::IsWritable() const
+{
+    return EditedAttribute::IsWritable(_setup.infos.IsWritable() && !IsReadOnlyStyle());
+}
+
+void TypedFrame::WriteNumber(const ZYNUnicodeString& iText) const
+{
+    const bool emptied = iText.Strip().IsEmpty();
+    const std::optional<double> number = emptied ? 0.0 : iText.ConvertToNum<double>();
+    if (number && (!emptied || _attribute.IsSet()))
+        _attribute.WriteIfChanged(_attribute.Parameter()->Type()->Convert(*number).value_or(*number));
+}
+
+ZYNUnicodeString TypedFrame::SourceName() const
+{
+    return _setup.valuesSource ? _setup.sourceName.value_or(ZYNUnicodeString()) : Name();
+}
+
+std::optional<ZYNAttributeInfos> TypedFrame::FindSourceInfos() const
+{
+    return ZYNQynSharedServices::FindAttributeFromNameAndObject(SourceName(), Source());
+}
+
+ZYNAuthorizedValues<ZYNUnicodeString> TypedFrame::AuthorizedTexts() const
+{
+    return UIServices::GetAuthorizedValuesWithMasks(Source(), SourceName(), _setup.type, Mask());
+}
+
+ZYNAuthorizedValues<double> TypedFrame::AuthorizedNumbers() const
+{
+    return UIServices::GetAuthorizedValuesWithMasksAsDouble(Source(), SourceName(), _setup.type, Mask());
+}
+
+void TypedFrame::FillNewElement(const ZYNDatum& iValue) const
+{
+    if (_setup.valuesSource && !_attribute.IsSet())
+        _attribute.Parameter()->Valuate(iValue);
+}
+
+ZYNUnicodeString FieldMessage(std::string_view iKey)
+{
+    return ZYNMsgCatalog::BuildMessage("ZYNDlgTextDataPLMFrame", iKey);
+}

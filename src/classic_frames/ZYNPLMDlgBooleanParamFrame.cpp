@@ -1,0 +1,63 @@
+#include "classic_frames/ZYNPLMDlgBooleanParamFrame.h"
+
+#include "platform/dialogs/Controls.h"
+
+namespace {
+
+ZYNDlgState StateOf(bool iChecked)
+{
+    return iChecked ? ZYNDlgState::Checked : ZYNDlgState::Unchecked;
+}
+
+} // namespace
+
+ZYNPLMDlgBooleanParamFrame::ZYNPLMDlgBooleanParamFrame(const Setup& iSetup) : TypedFrame(ClassName(), iSetup)
+{
+    Start();
+}
+
+void ZYNPLMDlgBooleanParamFrame::Build()
+{
+    SetGridRowResizable(0, IsCompact());
+    if (!IsWritable()) {
+        _readOnlyEditor = Add<ZYNDlgEditor>(Name() + "_ROEditor", ZYNDlgStyle::ReadOnly);
+        _readOnlyEditor->SetVisibleTextWidth(kFieldWidth);
+    } else if (IsCompact()) {
+        _combo = Add<ZYNDlgCombo>(Name());
+        _combo->SetVisibleTextWidth(kFieldWidth);
+        _combo->SetLine(BooleanText(true));
+        _combo->SetLine(BooleanText(false));
+        OnEdit(_combo, ZYNDlgCombo::kSelected, &ZYNPLMDlgBooleanParamFrame::OnUserChange);
+    } else {
+        SetGridColumnResizable(0, false);
+        _yes = AddRadio(true, 0);
+        _no = AddRadio(false, 1);
+    }
+}
+
+ZYNDlgRadioButton* ZYNPLMDlgBooleanParamFrame::AddRadio(bool iValue, int iColumn)
+{
+    auto* const radio = new ZYNDlgRadioButton(this, Name() + (iValue ? "Yes" : "No"));
+    radio->SetTitle(BooleanText(iValue));
+    radio->PlaceAt(0, iColumn);
+    OnEdit(radio, ZYNDlgRadioButton::kModified, &ZYNPLMDlgBooleanParamFrame::OnUserChange);
+    return radio;
+}
+
+void ZYNPLMDlgBooleanParamFrame::Show()
+{
+    const bool value = Attribute().Parameter()->AsBoolean();
+    if (_readOnlyEditor) {
+        _readOnlyEditor->SetText(Attribute().IsValuated() ? BooleanText(value) : "");
+    } else if (_combo) {
+        _combo->SetField(BooleanText(value));
+    } else {
+        _yes->SetState(StateOf(Attribute().IsSet() && value));
+        _no->SetState(StateOf(Attribute().IsSet() && !value));
+    }
+}
+
+void ZYNPLMDlgBooleanParamFrame::OnUserChange()
+{
+    Attribute().WriteIfChanged(_combo ? _combo->GetField() == BooleanText(true) : _yes->IsChecked());
+}
