@@ -134,9 +134,11 @@ ZYNError_var NewObjectDialog::Finalise()
 {
     ZYNPLMMetaDataFrameModel_var model;
     _frame->GetCurrentPLMModel(InOut(model));
-    const ZYNError_var findings = ZYNError::ZYNGetLastError(model->FinalizeValidity());
-    ZYNError::ZYNCleanLastError();
-    return findings;
+    const ZYNStatus status = model->FinalizeValidity();
+    if (status == S_OK)
+        return {};
+    const ZYNError_var findings = ZYNPLMMngtBLCheckError::TakeLastError(status);
+    return findings ? findings : Make<ZYNError>("Refused", kName);
 }
 
 ZYNError_var NewObjectDialog::Create()
