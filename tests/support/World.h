@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/modeler/MainLoop.h"
+#include "platform/modeler/Record.h"
 #include "platform/plm/BusinessLogic.h"
 #include "platform/plm/Session.h"
 
@@ -48,6 +49,8 @@ public:
     static ZYNPLMSession& Session() { return ZYNPLMSession::Get(); }
     /// Back to the main loop: delayed destructions happen, stale in-session objects read themselves again.
     static void RunPending() { ZYNMainLoop::Get().RunPending(); }
+    /// Replays a session that was recorded at that behaviour level.
+    static void ReplayLevel(int iLevel) { ZYNRecord::StartReplay({{"PLMFrame_RecordLevel", iLevel}}); }
 
     // Types.
 
