@@ -98,6 +98,8 @@ void ZYNPLMDlgAttributeFrame::OnValueChanged()
         if (!editedHere)
             return;
         RecordModifiedAttribute();
+    } else if (editedHere) {
+        ZYNPLMAttributeUtilities::AddAttribute(Internal::kEditedByUser, Internal::kYes, _object);
     }
 
     const ScopedValue busy(_busy, true);

@@ -51,6 +51,12 @@ ZYNString WithWarning(const ZYNUnicodeString& iIcon)
     return rest ? iIcon.Before(kExtension) + "WithWarning" + kExtension + *rest : iIcon;
 }
 
+/// Whether the widget is destroyed or is about to be, on its own or with an ancestor.
+bool IsLeaving(const ZYNCommand* iWidget)
+{
+    return iWidget && (iWidget->IsDestroyed() || iWidget->IsDestructionRequested() || IsLeaving(iWidget->GetFather()));
+}
+
 } // namespace
 
 ZYNStatus ZYNPLMProxyListener::AddAssociatedStatusVisu(const ZYNIInstance_var& iProxy, const ZYNIType_var& iType,
@@ -63,7 +69,7 @@ ZYNStatus ZYNPLMProxyListener::AddAssociatedStatusVisu(const ZYNIInstance_var& i
 
     // Only the first light of a proxy is drawn: one that has left the screen must not stand before its successor.
     _lights.RemoveIf([&](const ZYNPLMStatusVisuManager_var& iLight) {
-        return iLight->GetProxy() == iProxy && iLight->GetWidget()->IsDestroyed();
+        return iLight->GetProxy() == iProxy && IsLeaving(iLight->GetWidget());
     });
 
     const auto known = std::ranges::find_if(_lights, [&](const ZYNPLMStatusVisuManager_var& iLight) {
