@@ -17,7 +17,9 @@ enum class Level {
     RequirementEditor = 20,       ///< and the requirement editor.
     NoBlankEnumerationLine = 11,  ///< The classic enumeration combo has no blank first line.
     Magnitudes = 12,              ///< Classic rows edit a dimension with its unit.
+    FramesNamedByType = 14,       ///< The default page of a chosen type carries that type's name.
     InSessionIsReadOnly = 17,     ///< A navigator object that is loaded in the session may not be edited.
+    LabelMenus = 18,              ///< The labels of classic pages copy and paste.
     NoMigrationDefaults = 20,     ///< The older model no longer asks the migration services for defaults.
     MakerLayoutTypeLine = 21,     ///< A maker-delivered layout shows the type line.
     Current = 21,

@@ -1,8 +1,12 @@
 #include "platform/modeler/Module.h"
 
 #include "core/ZYNETypeEditAttributes.h"
+#include "edition_extensions/ZYNEPLMEditAttribute.h"
+#include "edition_extensions/ZYNKwdPLMAttrEditFrmExt.h"
 
 namespace {
+
+constexpr std::string_view kAttributeFrameKinds[] = {ZYNIKwdPLMAttrEditFrame::kLateType};
 
 /// All that the platform knows of this library.
 const std::initializer_list<ZYNRegistrationEntry> kTable = {
@@ -15,6 +19,11 @@ const std::initializer_list<ZYNRegistrationEntry> kTable = {
     // The properties panel
 
     // The edition extensions
+    ZYNEntry::Component{ZYNEPLMEditAttribute::ClassName(), &ZYNEntry::New<ZYNEPLMEditAttribute>},
+    ZYNEntry::Implementation{ZYNIPLMEditAttribute::ClassName(), ZYNEPLMEditAttribute::ClassName()},
+    ZYNEntry::LateType{ZYNIKwdPLMAttrEditFrame::kLateType},
+    ZYNEntry::Extension{ZYNIKwdPLMAttrEditFrame::ClassName(), kAttributeFrameKinds,
+                        &ZYNEntry::New<ZYNKwdPLMAttrEditFrmExt>},
 
     // The navigator's editors
 };
