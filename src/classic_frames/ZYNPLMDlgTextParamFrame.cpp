@@ -29,10 +29,7 @@ ZYNStatus ZYNPLMDlgTextParamFrame::GetMarkedValueList(const ZYNIQynParm_var& iPa
 
 ProposedTexts ZYNPLMDlgTextParamFrame::FindProposedTexts() const
 {
-    if (!Attribute().Infos().IsComputed())
-        return ProposedTexts::For(Attribute(), AuthorizedTexts());
-    return ProposedTexts::For(
-        Attribute(), {.values = ZYNQynObjectAttrReadUIServices::GetAuthorizedValues(Attribute().Object(), Name())});
+    return ProposedTexts::For(Attribute(), AuthorizedTexts());
 }
 
 ZYNUnicodeString ZYNPLMDlgTextParamFrame::DescribeMaxLength() const

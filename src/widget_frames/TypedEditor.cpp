@@ -10,6 +10,13 @@ TypedEditor::TypedEditor(const char* iNamePrefix, const Setup& iSetup)
       _ownRight(iSetup.infos.IsWritable() && iSetup.mode != ModeCode::Browse)
 {}
 
+void TypedEditor::AllowEditing(bool iAllowed)
+{
+    if (!iAllowed)
+        Refresh();
+    SetEnabled(iAllowed);
+}
+
 void TypedEditor::Start()
 {
     Build();

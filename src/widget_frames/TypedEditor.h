@@ -26,6 +26,9 @@ public:
         ModeCode mode;
     };
 
+    /// Opens the editor to the user, or greys it out. An unfinished edit is then dropped, not written.
+    void AllowEditing(bool iAllowed);
+
 protected:
     static constexpr ZYNSize kFieldSize{70, 20};
 

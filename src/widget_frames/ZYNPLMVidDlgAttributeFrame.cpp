@@ -107,7 +107,7 @@ ZYNStatus ZYNPLMVidDlgAttributeFrame::UnsubscribeParmEvents()
 void ZYNPLMVidDlgAttributeFrame::OnUserAccessChanged()
 {
     if (const ZYNIQynParm_var parameter = GetParameter(); parameter && _editor && _writable)
-        _editor->SetEnabled(!parameter->IsReadOnly());
+        _editor->AllowEditing(!parameter->IsReadOnly());
 }
 
 void ZYNPLMVidDlgAttributeFrame::OnValueChanged()

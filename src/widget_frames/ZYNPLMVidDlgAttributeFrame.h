@@ -6,6 +6,8 @@
 #include "platform/knowledge/Instance.h"
 #include "platform/widgets/Layouts.h"
 
+class TypedEditor;
+
 /// The row of one attribute of a proxy in the widget toolkit. It holds the editor that fits the attribute's type,
 /// and runs business logic after each edit.
 class ZYNPLMVidDlgAttributeFrame final : public ZYNVidLayGrid
@@ -36,7 +38,7 @@ private:
     ZYNIInstance_var _object;
     ZYNUnicodeString _attributeName;
     ModeCode _mode;
-    ZYNVidLayGrid* _editor = nullptr;
+    TypedEditor* _editor = nullptr;
     InternalWriteFlag _internalWrite;
     bool _writable = false;
 };
