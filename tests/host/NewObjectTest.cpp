@@ -1,0 +1,107 @@
+#include "tests/host/HostFixture.h"
+
+#include "platform/dialogs/Dialog.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+namespace {
+
+class NewObjectTest : public HostTest
+{
+protected:
+    static QWidget& Dialog() { return Find("NewObjectDialog"); }
+    static void PressButton(std::string_view iName) { Click(FindField(iName, &Dialog())); }
+    static ZYNListValZYNString StoredIds() { return World::Session().GetStore().ListObjects().value; }
+
+    static ZYNString LightOf(const std::string& iAttribute)
+    {
+        return FindCommand<ZYNDialog>(*ZYNGetMainWindow(), "labelMand" + iAttribute)->GetIconName();
+    }
+};
+
+} // namespace
+
+TEST_F(NewObjectTest, OKIsRefusedWithTheReasonsUntilTheObjectIsComplete)
+{
+    Start();
+    BlockingBoxes boxes;
+    const ZYNListValZYNString before = StoredIds();
+    Click("New");
+    Choose("NewType", "Part");
+    SaveScreenshot(Dialog(), "new-object");
+    EXPECT_EQ(TextOf("BatchSize"), "50");
+    EXPECT_THAT(TextOf("PartNumber"), testing::StartsWith("HW-"));
+    EXPECT_FALSE(IsEditable("PartNumber"));
+    EXPECT_EQ(LightOf("Name"), "I_RedLight");
+
+    PressButton("OK");
+    SaveScreenshot(Find("PLMLockErrorPanel"), "new-object-refused");
+    EXPECT_THAT(ShownErrors(), Contains(AllOf(HasSubstr("Name"), HasSubstr("mandatory"))));
+
+    Enter("Name", "Washer");
+    EXPECT_EQ(LightOf("Name"), "I_GreenLightForEditProperties");
+    Click("PurchasedYes");
+    Enter("Supplier", "");
+    PressButton("OK");
+    EXPECT_THAT(ShownErrors(), ElementsAre(HasSubstr("Supplier")));
+    EXPECT_EQ(StoredIds(), before);
+
+    const std::string partNumber = TextOf("PartNumber");
+    Type("Supplier", "Acme");
+    PressButton("OK");
+    EXPECT_FALSE(IsOnScreen("NewObjectDialog"));
+    EXPECT_THAT(ShownErrors(), IsEmpty());
+    EXPECT_THAT(SelectedIn("SearchResults"), ElementsAre("Washer"));
+    EXPECT_THAT(RowsOf("SearchResults"), Contains("Washer | Part | A.1 | In work"));
+
+    const ZYNListValZYNString after = StoredIds();
+    ASSERT_EQ(after.Size(), before.Size() + 1);
+    ZYNPLMValues stored = World::Record(after[after.Size()]).values;
+    EXPECT_EQ(stored["Supplier"], "Acme");
+    EXPECT_EQ(stored["BatchSize"], 50);
+    EXPECT_EQ(stored["PartNumber"].ToText(), partNumber);
+}
+
+TEST_F(NewObjectTest, CancelCreatesNothing)
+{
+    Start({"--open", "new:Assembly"});
+    BlockingBoxes boxes;
+    const ZYNListValZYNString before = StoredIds();
+    EXPECT_EQ(TextOf("NewType"), "Assembly");
+    Enter("Name", "Hoist");
+
+    Click("New");
+    EXPECT_EQ(TextOf("Name"), "Hoist");
+    PressButton("Cancel");
+    EXPECT_FALSE(IsOnScreen("NewObjectDialog"));
+    EXPECT_EQ(StoredIds(), before);
+}
+
+TEST_F(NewObjectTest, AnObjectWhoseInitialisationFailedCannotBeCreated)
+{
+    Start();
+    World::Session().SetFact(ZYNSessionFact::kOlderCreation, true);
+    World::Logic("Shape").initialization = [](ZYNPLMRuleRun& ioRun) { ioRun.Fail("No numbers are left."); };
+    Click("New");
+    Choose("NewType", "3D shape");
+    EXPECT_THAT(TextOf(Find("ErrorLabel")), HasSubstr("No numbers are left."));
+    EXPECT_FALSE(IsEditable(FindField("OK", &Dialog())));
+}
+
+TEST_F(NewObjectTest, WhatCannotBeOpenedIsRefusedBeforeAStoreIsMade)
+{
+    const ZYNUnicodeString store = Home().Path() + "/store.db";
+    for (const char* what : {"door", "new:", "new:Anvil", "new:Placement", "new:Coating"})
+        EXPECT_THAT([&] { Start({"--store", store, "--open", what}); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("--open: ")));
+    EXPECT_FALSE(std::filesystem::exists(store.View()));
+}
