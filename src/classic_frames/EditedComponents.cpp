@@ -41,11 +41,36 @@ ZYNListValZYNIQynParm_var ValuesOf(ZYNPLMFrameModel& ioModel, const ZYNListValZY
     return values;
 }
 
+ZYNPLMProxyListener* ListenerOf(const ZYNPLMFrameModel& iModel)
+{
+    ZYNPLMProxyListener* listener = nullptr;
+    iModel.GetProxyListenner(listener);
+    return listener;
+}
+
+/// The object's proxy has copies of its extensions' values, which rules check: left as they were read, they would
+/// have a value refused that the user has corrected. The listener is not told, for the extension writes its own.
+void UpdateCopies(ZYNPLMFrameModel& ioExtension, const ZYNPLMFrameModel& iObject)
+{
+    const ZYNIInstance_var extension = ProxyOf(ioExtension);
+    const ZYNIInstance_var object = ProxyOf(iObject);
+    if (!extension || !object)
+        return;
+
+    object->RemoveListener(ListenerOf(iObject));
+    for (const ZYNString& name : ModifiedAttributesOf(ioExtension))
+        if (const auto copy = object->LocateAttribute(name); copy && copy->type == extension->Type())
+            object->SetValue(name, extension->GetValue(name));
+    object->AddListener(ListenerOf(iObject));
+}
+
 /// One pass over the models: it gathers their failures in an error panel, which exists once it has a row.
 class Review
 {
 public:
-    Review(const char* iCatalog, ErrorRows iRows) : _catalog(iCatalog), _rows(iRows) {}
+    Review(const EditedComponents& iEdited, const char* iCatalog, ErrorRows iRows)
+        : _object(iEdited[iEdited.Size()].model), _catalog(iCatalog), _rows(iRows)
+    {}
 
     /// The first code that was not `S_OK`.
     ZYNStatus GetResult() const { return _result; }
@@ -60,6 +85,8 @@ public:
             ShowFindings(code);
         else if (code != S_OK)
             ShowCode(iEdited, code, names);
+        else if (_object && iEdited.model != _object)
+            UpdateCopies(*iEdited.model, *_object);
         Keep(code);
         return code;
     }
@@ -109,6 +136,7 @@ private:
         return *_panel;
     }
 
+    ZYNPLMFrameModel_var _object;
     const char* _catalog;
     ErrorRows _rows;
     ZYNPLMManagementErrorDlg* _panel = nullptr;
@@ -144,9 +172,7 @@ void MarkAsExtended(const ZYNIInstance_var& ioProxy)
 
 void CoverExtensions(ZYNPLMFrameModel& ioModel)
 {
-    ZYNPLMProxyListener* listener = nullptr;
-    ioModel.GetProxyListenner(listener);
-    if (listener) {
+    if (ZYNPLMProxyListener* const listener = ListenerOf(ioModel)) {
         listener->SetCreationFlag();
         listener->SetSingleErrorDisplayFlag();
     }
@@ -172,7 +198,7 @@ ZYNStatus CheckModels(const EditedComponents& iEdited, const char* iCatalog)
     if (iEdited.IsEmpty())
         return E_FAIL;
 
-    Review review(iCatalog, ErrorRows::Named);
+    Review review(iEdited, iCatalog, ErrorRows::Named);
     for (const EditedComponent& edited : iEdited)
         if (edited.model && review.Check(edited) == E_FAIL)
             break;
@@ -185,7 +211,7 @@ ZYNStatus CheckAndCommitModels(const EditedComponents& iEdited, const char* iCat
     if (iEdited.IsEmpty())
         return E_FAIL;
 
-    Review review(iCatalog, iRows);
+    Review review(iEdited, iCatalog, iRows);
     for (int position = 1; position <= iEdited.Size(); ++position) {
         const EditedComponent& edited = iEdited[position];
         if (!edited.model || review.Check(edited) != S_OK || ModifiedAttributesOf(*edited.model).IsEmpty())

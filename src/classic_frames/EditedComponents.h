@@ -16,6 +16,7 @@ struct EditedComponent
     ZYNPLMFrameModel_var model;
 };
 
+/// The extensions first, the component itself last.
 using EditedComponents = ZYNList<EditedComponent>;
 
 /// Whether the component is in use in the session. The user is then told so, in a blocking notice.

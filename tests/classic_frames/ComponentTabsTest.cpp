@@ -108,6 +108,23 @@ TEST_P(EitherComponentTabsTest, TheSameComponentKeepsItsEditsAndAnotherReplacesI
     EXPECT_FALSE(_tabs->FindChild("TestCoating_Frame_MetaFrame"));
 }
 
+TEST_P(EitherComponentTabsTest, AStoredExtensionValueThatARuleRefusesCanBeCorrected)
+{
+    Logic("TestCoating").valuation = [](ZYNPLMRuleRun& ioRun) {
+        if (ioRun.Get("Colour") == "red")
+            ioRun.AddError("Colour", "Red is no longer made.");
+    };
+    const std::int64_t writes = Record("bolt").stamp.GetCount();
+    Show(Navigate("bolt"), GetParam());
+    EXPECT_EQ(_tabs->CheckModel(), E_FAIL);
+
+    Enter(Field("Colour"), "blue");
+    EXPECT_EQ(_tabs->CheckModel(), S_OK);
+    EXPECT_EQ(_tabs->CheckandCommitModel(), S_OK);
+    EXPECT_EQ(Stored("bolt", "Colour"), "blue");
+    EXPECT_EQ(Record("bolt").stamp.GetCount(), writes + 1);
+}
+
 TEST_F(ComponentTabsTest, AValidObjectDoesNotHideItsInvalidExtension)
 {
     Show(Navigate("bolt"));
