@@ -61,12 +61,12 @@ class ZYNEPLMEditAttribute final : public ZYNIPLMEditAttribute
     {
         int row = 0;
         int column = 0;
-        int firstSpan = 1;
-        int secondSpan = 1;
+        int rowSpan = 1;
+        int columnSpan = 1;
         bool operator==(const GridPlace&) const = default;
     };
 
-    /// Reads "row,column,span,span", each cut to 16 bits. With another count of numbers, or a negative one, it
+    /// Reads "row,column,rows,columns", each cut to 16 bits. With another count of numbers, or a negative one, it
     /// fails and leaves the place as it is.
     static ZYNStatus ParseGridLayout(const ZYNUnicodeString& iText, GridPlace& ioPlace);
     /// The place that the element states, or else the row of its position in column 0.

@@ -45,7 +45,7 @@ ZYNVidLayGrid* FindMainRows(ZYNVidLayGrid& iParent)
 
 ZYNVidLayGridConstraints ConstraintsOf(const LayoutElement& iElement)
 {
-    const auto [row, column, columnSpan, rowSpan] = ZYNEPLMEditAttribute::PlaceOf(iElement);
+    const auto [row, column, rowSpan, columnSpan] = ZYNEPLMEditAttribute::PlaceOf(iElement);
     return {.column = column,
             .row = row,
             .columnSpan = columnSpan,

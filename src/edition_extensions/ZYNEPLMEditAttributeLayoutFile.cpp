@@ -88,7 +88,7 @@ ZYNStatus ZYNEPLMEditAttribute::ParseGridLayout(const ZYNUnicodeString& iText, G
 
     const GridPlace place = {ReadGridNumber(numbers[1]), ReadGridNumber(numbers[2]), ReadGridNumber(numbers[3]),
                              ReadGridNumber(numbers[4])};
-    if (std::min({place.row, place.column, place.firstSpan, place.secondSpan}) < 0)
+    if (std::min({place.row, place.column, place.rowSpan, place.columnSpan}) < 0)
         return E_FAIL;
     ioPlace = place;
     return S_OK;
