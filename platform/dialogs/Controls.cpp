@@ -34,21 +34,30 @@ ZYNDlgLabel::ZYNDlgLabel(ZYNDialog* iParent, ZYNString iName, ZYNDlgStyle iStyle
     : ZYNDialog(iParent, std::move(iName), iStyle), _label(CreateNative<ZYNLabelField>())
 {
     SetGrowth(_label, HasStyle(ZYNDlgStyle::Compact));
-    ZYNDlgLabel::ShowCaption();
+    _label.setText(ToQt(GetTitle()));
 }
 
 void ZYNDlgLabel::ShowCaption()
 {
-    if (GetIconName().IsEmpty())
+    if (GetIconName().IsEmpty()) {
+        _label.setMinimumSize(0, 0);
+        _label.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         _label.setText(ToQt(GetTitle()));
-    else
+    } else {
+        // At a fixed size, a light that changes colour does not have the page laid out again.
+        _label.setFixedSize(kIconSide, kIconSide);
         _label.setPixmap(ZYNScreen::Get().GetIcon(GetIconName()).pixmap(kIconSide));
+    }
 }
 
 ZYNDlgSeparator::ZYNDlgSeparator(ZYNDialog* iParent, ZYNString iName, ZYNDlgStyle iStyle)
     : ZYNDialog(iParent, std::move(iName), iStyle)
 {
-    CreateNative<QFrame>().setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    QFrame& line = CreateNative<QFrame>();
+    line.setFrameStyle(QFrame::HLine | QFrame::Plain);
+    QPalette palette = line.palette();
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::Mid));
+    line.setPalette(palette);
 }
 
 ZYNDlgPushButton::ZYNDlgPushButton(ZYNDialog* iParent, ZYNString iName, ZYNDlgStyle iStyle)

@@ -81,7 +81,7 @@ protected:
 
     ZYNDialog(ZYNCommand* iFather, ZYNString iName, ZYNDlgStyle iStyle, Seat iSeat = Seat::InGrid);
 
-    /// A text from the catalogs of `GetResourceFilename`: "Title" in the widget's own, else "Frame.Label.Title" or
+    /// A text from the catalogs of `GetResourceFilename`: "Title" in a dialog's own, else "Frame.Label.Title" or
     /// "Label.Title" in those of the nearest ancestor that has it, where Frame.Label is the path down from there.
     ZYNUnicodeString FindResource(std::string_view iProperty) const;
 

@@ -80,7 +80,8 @@ ZYNDlgEditor::ZYNDlgEditor(ZYNDialog* iParent, ZYNString iName, ZYNDlgStyle iSty
 {
     if (HasStyle(ZYNDlgStyle::MultiLine)) {
         _lines = &CreateNative<ZYNTextField>();
-        _lines->setReadOnly(HasStyle(ZYNDlgStyle::ReadOnly));
+        if (HasStyle(ZYNDlgStyle::ReadOnly))
+            _lines->setReadOnly(true);
         // On a page the rows stay packed; elsewhere the text may have the room that there is.
         if (!IsScrolled(iParent))
             _lines->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -269,7 +270,8 @@ ZYNDlgSpinner::ZYNDlgSpinner(ZYNDialog* iParent, ZYNString iName, ZYNDlgStyle iS
       _spinner(CreateNative<ZYNSpinField>(HasStyle(ZYNDlgStyle::Real) ? ZYNSpinField::Kind::Real
                                                                       : ZYNSpinField::Kind::Integer))
 {
-    _spinner.setReadOnly(HasStyle(ZYNDlgStyle::ReadOnly));
+    if (HasStyle(ZYNDlgStyle::ReadOnly))
+        _spinner.setReadOnly(true);
     if (!HasStyle(ZYNDlgStyle::TypedEntry))
         _spinner.findChild<QLineEdit*>()->setReadOnly(true);
     _spinner.onEdited = Guard([this] { Notify(kModified); });

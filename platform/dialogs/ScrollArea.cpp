@@ -1,6 +1,7 @@
 #include "platform/dialogs/ScrollArea.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QScrollBar>
 #include <QTabWidget>
 
@@ -51,9 +52,18 @@ bool ZYNDlgScrollArea::IsScrolledByAnother() const
     return false;
 }
 
+void ZYNDlgScrollArea::FollowContent()
+{
+    const QLayout* const content = widget()->layout();
+    const bool expands = !IsScrolledByAnother() || (content && content->expandingDirections().testFlag(Qt::Vertical));
+    setSizePolicy(QSizePolicy::Expanding, expands ? QSizePolicy::Expanding : QSizePolicy::Preferred);
+    updateGeometry();
+}
+
 bool ZYNDlgScrollArea::event(QEvent* ioEvent)
 {
-    if (ioEvent->type() == QEvent::LayoutRequest)
-        updateGeometry();
+    const QEvent::Type type = ioEvent->type();
+    if (type == QEvent::LayoutRequest || type == QEvent::Polish || type == QEvent::Show)
+        FollowContent();
     return QScrollArea::event(ioEvent);
 }

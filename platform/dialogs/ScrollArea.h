@@ -16,5 +16,6 @@ public:
 
 private:
     bool IsScrolledByAnother() const;
+    void FollowContent();
     bool event(QEvent* ioEvent) override;
 };

@@ -24,7 +24,7 @@ enum class ZYNDlgStyle : std::uint64_t {
     // Editors, combos and spinners.
     Real = 0x20000,       ///< An editor or a spinner of real numbers.
     TypedEntry = 0x40000, ///< A spinner's value may be typed as well as stepped.
-    DropDown = 0x40000,   ///< A combo shows one line until it is opened.
+    DropDown = 0x40000,   ///< A combo shows one line until it is opened, as every combo here does.
     MultiLine = 0x80000,  ///< An editor of several lines.
     Editable = 0x100000,  ///< A combo's field takes any text.
     Integer = 0x200000,   ///< An editor of whole numbers.

@@ -63,6 +63,21 @@ QIcon LoadIcon(std::string_view iName)
     return icon;
 }
 
+bool LiesOutsideItsWindow(const QWidget& iWidget)
+{
+    const QWidget* const window = iWidget.window();
+    return !window->rect().intersects({iWidget.mapTo(window, QPoint()), iWidget.size()});
+}
+
+/// Qt draws a read-only field as it does any other.
+void ShadeWhileReadOnly(QWidget& ioField)
+{
+    QPalette shaded;
+    if (ioField.property("readOnly").toBool())
+        shaded.setColor(QPalette::Base, shaded.color(QPalette::Button));
+    ioField.setPalette(shaded);
+}
+
 bool IsTabKey(const QEvent& iEvent)
 {
     const int key = static_cast<const QKeyEvent&>(iEvent).key();
@@ -91,6 +106,12 @@ bool ZYNScreen::State::eventFilter(QObject* iReceiver, QEvent* ioEvent)
 
     auto& widget = static_cast<QWidget&>(*iReceiver);
     const QEvent::Type type = ioEvent->type();
+    // Qt weighs each widget that was just shown against all its siblings, even where it has nothing to paint: on a
+    // long page that takes quadratic time.
+    if (type == QEvent::UpdateLater)
+        return LiesOutsideItsWindow(widget);
+    if (type == QEvent::ReadOnlyChange && dynamic_cast<ZYNField*>(&widget))
+        ShadeWhileReadOnly(widget);
     if ((type == QEvent::KeyPress && IsTabKey(*ioEvent)) || (type == QEvent::Show && widget.isWindow()))
         ZYNNatives::Get().UpdateTabOrder(widget);
     return type == QEvent::ContextMenu && OnContextMenu(widget, static_cast<QContextMenuEvent&>(*ioEvent));

@@ -118,6 +118,20 @@ TEST_F(Dialogs, LongPageScrollsOnceInsideAWindowThatFitsTheScreen)
     EXPECT_EQ(Find<QScrollArea>("Container").verticalScrollBar()->maximum(), 0);
 }
 
+TEST_F(Dialogs, ContainersInAContainerStayPacked)
+{
+    auto* const outer = new ZYNDlgContainer(dialog, "Outer");
+    const auto addBlock = [&] {
+        auto* const frame = new ZYNDlgFrame(new ZYNDlgContainer(outer, "Inner"), "Frame", Style::PlainFrame);
+        return AddRow(frame, 0, "Name").second;
+    };
+    const ZYNDlgEditor* const first = addBlock();
+    const ZYNDlgEditor* const second = addBlock();
+    dialog->SetRectDimensions({0, 0, 400, 500});
+    Show();
+    EXPECT_LT(AreaOf(second).top() - AreaOf(first).bottom(), 8);
+}
+
 TEST_F(Dialogs, AttachmentsAreRowsAndColumns)
 {
     auto* const last = new ZYNDlgEditor(dialog, "Last");
