@@ -239,6 +239,15 @@ void ZYNTextField::OnTextChanged()
     BeginEdit();
 }
 
+void ZYNTextField::keyPressEvent(QKeyEvent* ioEvent)
+{
+    // Tab comes here when there is no other field to go to, and Qt would then type it.
+    if (ioEvent->key() == Qt::Key_Tab)
+        FinishEdit();
+    else
+        QPlainTextEdit::keyPressEvent(ioEvent);
+}
+
 void ZYNTextField::focusOutEvent(QFocusEvent* ioEvent)
 {
     QPlainTextEdit::focusOutEvent(ioEvent);

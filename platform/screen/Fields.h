@@ -99,6 +99,7 @@ public:
 
 private:
     void OnTextChanged();
+    void keyPressEvent(QKeyEvent* ioEvent) override;
     void focusOutEvent(QFocusEvent* ioEvent) override;
 
     int _visibleLines = 3;
