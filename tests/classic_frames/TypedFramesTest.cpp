@@ -133,6 +133,16 @@ TEST_F(TypedFrames, AFieldShowsWhatBusinessLogicMadeOfTheEdit)
     EXPECT_EQ(TextOf("Value"), "Polished");
 }
 
+TEST_F(TypedFrames, AnEditMayLockTheVeryFieldThatItIsMadeIn)
+{
+    Show({}, "old");
+    Logic(_object->Type()->Name()).propagation = [this](ZYNPLMRuleRun&) { Parameter().SetReadOnly(true); };
+    Enter("Value", "new");
+    EXPECT_THAT(TakeWrites(), ElementsAre("Value=new"));
+    EXPECT_EQ(TextOf("Value"), "new");
+    EXPECT_FALSE(IsEditable("Value"));
+}
+
 TEST_F(TypedFrames, AWriteThatTheObjectRefusesIsTakenBack)
 {
     _object = Load(CreatePart("bolt", {{"Notes", "old"}, {"Ratio", 0.5}, {"Length", 0.002}}));
