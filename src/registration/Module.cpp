@@ -3,10 +3,22 @@
 #include "core/ZYNETypeEditAttributes.h"
 #include "edition_extensions/ZYNEPLMEditAttribute.h"
 #include "edition_extensions/ZYNKwdPLMAttrEditFrmExt.h"
+#include "navigator_editors/EditorFactories.h"
 
 namespace {
 
 constexpr std::string_view kAttributeFrameKinds[] = {ZYNIKwdPLMAttrEditFrame::kLateType};
+constexpr std::string_view kEditorManagerKinds[] = {ZYNEditorManager::ClassName()};
+
+template <class Interface>
+constexpr ZYNEntry::Interface kDeclared{Interface::ClassName(), Interface::kIdentifier};
+
+template <class Factory>
+constexpr ZYNEntry::Extension kEditorFactory{Factory::Interface::ClassName(), kEditorManagerKinds,
+                                             &Factory::CreateItself};
+
+template <class Editor>
+constexpr ZYNEntry::Implementation kEditor{ZYNIEditProperties::ClassName(), Editor::ClassName()};
 
 /// All that the platform knows of this library.
 const std::initializer_list<ZYNRegistrationEntry> kTable = {
@@ -26,6 +38,12 @@ const std::initializer_list<ZYNRegistrationEntry> kTable = {
                         &ZYNEntry::New<ZYNKwdPLMAttrEditFrmExt>},
 
     // The navigator's editors
+    kDeclared<ZYNIImmInstancePropertiesEditorFactory>,
+    kDeclared<ZYNIImmReferencePropertiesEditorFactory>,
+    kDeclared<ZYNIImmQELInstancePropFac>,
+    kDeclared<ZYNIQELNavPropertiesEditorFactory>,
+    kDeclared<ZYNIImmQELVersionPropFac>,
+    kDeclared<ZYNIImmQELPreviewPropFac>,
 };
 
 const ZYNModule kModule("Brindlemark", kTable);
