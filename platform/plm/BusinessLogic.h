@@ -12,6 +12,9 @@ struct ZYNPLMFindings
 {
     ZYNListValZYNString attributes;
     ZYNListValZYNUnicodeString messages;
+
+    /// There is at least one, and each has its message.
+    bool AreUsable() const { return !attributes.IsEmpty() && attributes.Size() == messages.Size(); }
 };
 
 /// What rules found. It is the last error after a valuation that found anything, warnings alone included, and

@@ -10,7 +10,8 @@ class ZYNIQELNavObjDesc : public virtual ZYNBaseUnknown
     ZYN_DECLARE_INTERFACE(ZYNIQELNavObjDesc);
 
     virtual const ZYNPLMID& GetPLMID() const = 0;
-    const ZYNPLMTypeId& GetPLMTypeId() const { return GetPLMID().GetType(); }
+    /// That of the object or, for the reader of one of its extensions, of that extension.
+    virtual ZYNPLMTypeId GetPLMTypeId() const = 0;
 };
 
 using ZYNIQELNavObjDesc_var = ZYNHandle<ZYNIQELNavObjDesc>;
@@ -32,7 +33,7 @@ class ZYNIQELNavVersion : public virtual ZYNBaseUnknown
 {
     ZYN_DECLARE_INTERFACE(ZYNIQELNavVersion);
 
-    virtual const ZYNPLMTypeId& GetPLMTypeId() const = 0;
+    virtual ZYNPLMTypeId GetPLMTypeId() const = 0;
 };
 
 /// An element of the navigator that shows an instance together with its reference.
@@ -74,6 +75,7 @@ class ZYNQELNavPLMObj : public ZYNPLMObject, public ZYNIQELNavObjDesc, public ZY
     explicit ZYNQELNavPLMObj(const ZYNPLMRecord& iRecord, const ZYNIType_var& iExtension = {});
 
     const ZYNPLMID& GetPLMID() const override { return ZYNPLMObject::GetPLMID(); }
+    ZYNPLMTypeId GetPLMTypeId() const override { return ZYNPLMTypeId(Type()); }
     std::optional<ZYNUnicodeString> GetAttrValue(std::string_view iName) const override;
 
 protected:
@@ -89,7 +91,7 @@ class BRYReference : public ZYNQELNavPLMObj, public ZYNIQELNavVersion
 
     using ZYNQELNavPLMObj::ZYNQELNavPLMObj;
 
-    const ZYNPLMTypeId& GetPLMTypeId() const override { return GetPLMID().GetType(); }
+    ZYNPLMTypeId GetPLMTypeId() const override { return ZYNQELNavPLMObj::GetPLMTypeId(); }
 };
 
 /// An instance or a representation instance in the navigator. It gives the same related objects each time, and

@@ -19,15 +19,24 @@ ZYNString ConnectedProvider()
 
 } // namespace
 
-void FrameType::FilterListEnvirs()
+void FrameType::GetListEnvirs()
 {
     environmentIds.RemoveAll();
     environmentNames.RemoveAll();
-    for (const ZYNPLMEnvironment_var& candidate : ZYNPLMComponentServices::GetMetaDataService().ListEnvironments()) {
-        if (!candidate->GetAuthoringType(typeName, custoTypeName))
+    for (const ZYNPLMEnvironment_var& known : ZYNPLMComponentServices::GetMetaDataService().ListEnvironments()) {
+        environmentIds.Append(known->GetName());
+        environmentNames.Append(known->GetNLSName());
+    }
+}
+
+void FrameType::FilterListEnvirs()
+{
+    GetListEnvirs();
+    for (int position = environmentIds.Size(); position >= 1; --position) {
+        if (FindAuthoringType(environmentIds[position], typeName, custoTypeName))
             continue;
-        environmentIds.Append(candidate->GetName());
-        environmentNames.Append(candidate->GetNLSName());
+        environmentIds.RemovePosition(position);
+        environmentNames.RemovePosition(position);
     }
 }
 

@@ -8,7 +8,9 @@ class ZYNDlgEditor;
 /// and what it comes to in one of them. A look-up that finds nothing leaves what was known.
 struct FrameType
 {
-    /// Lists the environments that have an authoring type for the two names, in the dictionary's order.
+    /// Lists all environments, in the dictionary's order.
+    void GetListEnvirs();
+    /// Lists those that have an authoring type for the two names.
     void FilterListEnvirs();
 
     /// Takes the type of the model (may be null) or else looks it up, in the given environment or, without one, in

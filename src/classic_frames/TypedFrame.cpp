@@ -2,8 +2,6 @@
 
 #include "classic_frames/ZYNPLMDlgAttributeFrame.h"
 
-#include "platform/system/MsgCatalog.h"
-
 using UIServices = ZYNQynObjectAttrReadUIServices;
 
 TypedFrame::TypedFrame(const char* iClassName, const Setup& iSetup)
@@ -52,13 +50,7 @@ ZYNDlgCombo* TypedFrame::AddListingCombo(ZYNDlgStyle iStyle, const ZYNListValZYN
 {
     auto* const combo = Add<ZYNDlgCombo>(Name(), iStyle);
     combo->SetVisibleTextWidth(kFieldWidth);
-
-    ZYNUnicodeString help = iFirstLine + "\n" + FieldMessage(iHeadingKey);
-    for (const ZYNUnicodeString& line : iLines) {
-        combo->SetLine(line);
-        help += "\n   " + line;
-    }
-    combo->SetShortHelp(help);
+    ListInCombo(*combo, iLines, iFirstLine, iHeadingKey);
     return combo;
 }
 
@@ -99,9 +91,4 @@ void TypedFrame::FillNewElement(const ZYNDatum& iValue) const
 {
     if (_setup.valuesSource && !_attribute.IsSet())
         _attribute.Parameter()->Valuate(iValue);
-}
-
-ZYNUnicodeString FieldMessage(std::string_view iKey)
-{
-    return ZYNMsgCatalog::BuildMessage("ZYNDlgTextDataPLMFrame", iKey);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "classic_frames/FieldHelp.h"
 #include "core/EditMode.h"
 #include "core/editing/EditedAttribute.h"
 
@@ -104,6 +105,3 @@ private:
     Setup _setup;
     EditedAttribute _attribute;
 };
-
-/// A text of the catalog that the rows and the text frames share.
-ZYNUnicodeString FieldMessage(std::string_view iKey);

@@ -1,7 +1,8 @@
 #include "classic_frames/ZYNDlgMetaDataFrame.h"
 
-#include "classic_frames/MetaDataFrameBehaviour.h"
+#include "classic_frames/OlderBehaviour.h"
 #include "classic_frames/ZYNPLMDlgMetaDataFrame.h"
+#include "core/ZYNPLMFrameServices.h"
 
 namespace {
 
@@ -72,14 +73,20 @@ ZYNDlgMetaDataFrame::ZYNDlgMetaDataFrame(const ZYNString& iName, ZYNDialog* iPar
                                          ZYNDlgStyle iStyle, bool iComboValueAsText)
     : ZYNDlgFrame(iParent, iName, iStyle | kFrameStyle)
 {
-    _behaviour = std::make_unique<Shell>(*this, Shell::InTabs::Stays, iObject, iStyle, iComboValueAsText);
+    if (ZYNPLMFrameServices::GetNewAttributeEditionActivation())
+        _behaviour = std::make_unique<Shell>(*this, Shell::InTabs::Stays, iObject, iStyle, iComboValueAsText);
+    else
+        TakeOlderBehaviour().StartForObject(iStyle, iComboValueAsText);
 }
 
 ZYNDlgMetaDataFrame::ZYNDlgMetaDataFrame(const ZYNString& iName, ZYNDialog* iParent, ZYNIAdpType* iType,
                                          ZYNDlgStyle iStyle)
     : ZYNDlgFrame(iParent, iName, iStyle | kFrameStyle)
 {
-    _behaviour = std::make_unique<Shell>(*this, Shell::InTabs::Detached, iType, iStyle);
+    if (ZYNPLMFrameServices::GetNewAttributeEditionActivation())
+        _behaviour = std::make_unique<Shell>(*this, Shell::InTabs::Detached, iType, iStyle);
+    else
+        TakeOlderBehaviour();
 }
 
 ZYNDlgMetaDataFrame::ZYNDlgMetaDataFrame(const ZYNString& iName, ZYNDialog* iParent, const ZYNUnicodeString& iMode,
@@ -94,11 +101,20 @@ ZYNDlgMetaDataFrame::ZYNDlgMetaDataFrame(const ZYNString& iName, ZYNDialog* iPar
                                          ZYNDlgStyle iStyle, ZYNDlgMetaDataFrame* iPrevious, const ZYNString& iUserType)
     : ZYNDlgFrame(iParent, iName, iStyle | kFrameStyle)
 {
-    _behaviour = std::make_unique<Shell>(*this, Shell::InTabs::Detached, iMode, iTypeName, iCustoTypeName, iStyle,
-                                         iPrevious, iUserType);
+    if (ZYNPLMFrameServices::GetNewAttributeEditionActivation())
+        _behaviour = std::make_unique<Shell>(*this, Shell::InTabs::Detached, iMode, iTypeName, iCustoTypeName, iStyle,
+                                             iPrevious, iUserType);
+    else
+        TakeOlderBehaviour().StartForType(iMode, iTypeName, iCustoTypeName, iStyle, iPrevious, iUserType);
 }
 
 ZYNDlgMetaDataFrame::~ZYNDlgMetaDataFrame() = default;
+
+OlderBehaviour& ZYNDlgMetaDataFrame::TakeOlderBehaviour()
+{
+    _behaviour = std::make_unique<OlderBehaviour>(*this);
+    return static_cast<OlderBehaviour&>(*_behaviour);
+}
 
 ZYNStatus ZYNDlgMetaDataFrame::SetCurrentPLMModel(ZYNPLMMetaDataFrameModel* iModel, bool iWithExtensions)
 {
@@ -138,4 +154,16 @@ ZYNStatus ZYNDlgMetaDataFrame::SetNextFrame(ZYNDlgMetaDataFrame* iNext)
 void ZYNDlgMetaDataFrame::OnModify(const ZYNParmNotification& iChange)
 {
     _behaviour->OnModify(iChange);
+}
+
+// The one member of the model that needs to know the frame.
+ZYNStatus ZYNPLMMetaDataFrameModel::SetNotificationOnMetaDataFrame(ZYNDlgMetaDataFrame* iFrame)
+{
+    if (!iFrame)
+        return S_OK;
+
+    const ZYNEvent event = iFrame->GetModifiedAttributesNotification()->GetEvent();
+    RemoveCallbacksOn(iFrame->GetCallbackManager(), event);
+    AddAnalyseNotificationCB(iFrame, event, &ZYNPLMMetaDataFrameModel::GetChanges2);
+    return S_OK;
 }

@@ -7,10 +7,12 @@
 #include "platform/dialogs/Frames.h"
 
 class MetaDataFrameBehaviour;
+class OlderBehaviour;
 
 /// The classic frame that other commands embed to show the attributes of an object, or of one to create.
 /// In the new attribute edition it is a shell around a `ZYNPLMDlgMetaDataFrame`; under a tab container it then stays
-/// hidden, and the attributes come as pages of that container. Linked frames do not keep each other alive.
+/// hidden, and the attributes come as pages of that container. Outside that edition it lays out rows of its own.
+/// Linked frames do not keep each other alive.
 class ZYN_EXPORT ZYNDlgMetaDataFrame : public ZYNDlgFrame
 {
     ZYN_DECLARE_CLASS(ZYNDlgMetaDataFrame, ZYNDlgFrame);
@@ -53,6 +55,8 @@ class ZYN_EXPORT ZYNDlgMetaDataFrame : public ZYNDlgFrame
     ZYNPLMEnvirModifiedNotification* GetModifiedEnvirNotification() { return &_modifiedEnvirNotification; }
 
 private:
+    OlderBehaviour& TakeOlderBehaviour();
+
     ZYNPLMAttrModifiedNotification _modifiedAttributesNotification;
     ZYNPLMEnvirModifiedNotification _modifiedEnvirNotification;
     std::unique_ptr<MetaDataFrameBehaviour> _behaviour;

@@ -35,8 +35,8 @@ void ZYNPLMDlgEnumParamFrame::Build()
         return;
     }
 
-    _combo = AddListingCombo(ZYNDlgStyle::DropDown, _choices.Lines(AuthorizedTexts().values), {},
-                             "AuthorizedValuesAvailable");
+    _combo =
+        AddListingCombo(ZYNDlgStyle::DropDown, _choices.Lines(AuthorizedTexts().values), {}, kAuthorizedValuesHeading);
     if (!Attribute().Infos().IsMandatory() && !HasLevel(Level::NoBlankEnumerationLine))
         _combo->SetLine(kBlankLine, 0);
     OnEdit(_combo, ZYNDlgCombo::kModified, &ZYNPLMDlgEnumParamFrame::OnComboCB);

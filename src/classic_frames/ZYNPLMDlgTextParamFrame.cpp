@@ -35,10 +35,7 @@ ProposedTexts ZYNPLMDlgTextParamFrame::FindProposedTexts() const
 ZYNUnicodeString ZYNPLMDlgTextParamFrame::DescribeMaxLength() const
 {
     const int maxLength = Attribute().Infos().GetMaxLength();
-    if (maxLength <= 0)
-        return {};
-    return FieldMessage("TextPLMFrame") + " : " + ZYNUnicodeString::BuildFromNum(maxLength) + " " +
-           FieldMessage("MaxCar");
+    return maxLength > 0 ? DescribeText(maxLength) : ZYNUnicodeString();
 }
 
 void ZYNPLMDlgTextParamFrame::Build()
@@ -65,8 +62,7 @@ void ZYNPLMDlgTextParamFrame::BuildEditor(bool iWritable)
     if (!iWritable)
         return;
 
-    const ZYNUnicodeString limit = DescribeMaxLength();
-    _editor->SetShortHelp(limit.IsEmpty() ? FieldMessage("TextPLMFrame") : limit);
+    _editor->SetShortHelp(DescribeText(Attribute().Infos().GetMaxLength()));
     _editor->SetMaxCharacterWidth(Attribute().Infos().GetMaxLength());
     _editor->SetInputCallback([this](const ZYNUnicodeString& iText) { OnInputCB(iText); });
     OnEdit(_editor, ZYNDlgEditor::kModified, &ZYNPLMDlgTextParamFrame::OnModifyCB);
@@ -80,9 +76,9 @@ void ZYNPLMDlgTextParamFrame::BuildCombo()
     const ZYNListValZYNUnicodeString& lines = _proposed.Lines();
     if (_proposed.GetKind() == Kind::HelpValues)
         _combo = AddListingCombo(ZYNDlgStyle::DropDown | ZYNDlgStyle::Editable, lines, DescribeMaxLength(),
-                                 "HelpValuesAvailable");
+                                 kHelpValuesHeading);
     else
-        _combo = AddListingCombo(ZYNDlgStyle::DropDown, lines, {}, "AuthorizedValuesAvailable");
+        _combo = AddListingCombo(ZYNDlgStyle::DropDown, lines, {}, kAuthorizedValuesHeading);
     if (const ZYNListValZYNUnicodeString all = _proposed.LinesWithStored(Attribute()); all.Size() > lines.Size())
         _combo->SetLine(all[all.Size()]);
 
@@ -102,14 +98,8 @@ void ZYNPLMDlgTextParamFrame::Show()
 void ZYNPLMDlgTextParamFrame::OnInputCB(const ZYNUnicodeString& iText)
 {
     Attribute().MarkOnFirstChange(iText);
-    if (!_combo)
-        return;
-
-    const int maxLength = Attribute().Infos().GetMaxLength();
-    if (maxLength > 0 && iText.GetLengthInChar() > maxLength)
-        _combo->SetField(_lastAcceptedText);
-    else
-        _lastAcceptedText = iText;
+    if (_combo)
+        KeepWithinLength(*_combo, iText, Attribute().Infos().GetMaxLength(), _lastAcceptedText);
 }
 
 void ZYNPLMDlgTextParamFrame::OnModifyCB()

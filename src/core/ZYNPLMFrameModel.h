@@ -60,7 +60,12 @@ class ZYN_EXPORT ZYNPLMFrameModel : public ZYNCommand
     virtual ZYNListValZYNBaseUnknown_var GetKeptValues() const { return {}; }
     const ZYNRawCollint& GetMultiValuedFlags() const { return _listOfMultiValuedFlags; }
     virtual ZYNStatus GetPLMDefaultValues(ZYNListValZYNBaseUnknown_var& /*ioValues*/) { return S_OK; }
+    /// Takes a frame's values, of which those that were ever flagged count as modified, and has them checked.
+    virtual void TakeChanges(const ZYNRawCollint& /*iModifiedFlags*/, const ZYNListValZYNBaseUnknown_var& /*iValues*/)
+    {}
+    /// The same, and shows the user what the check found.
     virtual void GetChanges(const ZYNRawCollint& /*iModifiedFlags*/, const ZYNListValZYNBaseUnknown_var& /*iValues*/) {}
+    /// The same, where the flags take the place of the model's.
     virtual void GetChanges(const ZYNPLMAttrModifiedNotification& /*iChanges*/) {}
 
     // Checks

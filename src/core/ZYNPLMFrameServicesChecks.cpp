@@ -41,16 +41,11 @@ Verdict RunLogic(ZYNStatus (Access::*iOperation)(const ZYNIInstance_var&) const,
     return verdict;
 }
 
-bool AreUsable(const ZYNPLMFindings& iFindings)
-{
-    return !iFindings.attributes.IsEmpty() && iFindings.attributes.Size() == iFindings.messages.Size();
-}
-
 /// Whether the logic failed for a reason that its lists do not tell.
 bool FailedAsAWhole(const Verdict& iVerdict)
 {
-    const bool onlyWarned = iVerdict.errors.attributes.IsEmpty() && AreUsable(iVerdict.warnings);
-    return iVerdict.failure && !AreUsable(iVerdict.errors) && !onlyWarned;
+    const bool onlyWarned = iVerdict.errors.attributes.IsEmpty() && iVerdict.warnings.AreUsable();
+    return iVerdict.failure && !iVerdict.errors.AreUsable() && !onlyWarned;
 }
 
 bool IsBlank(const ZYNIValue_var& iValue)
@@ -149,7 +144,7 @@ private:
 
     void AddFindings(const ZYNPLMFindings& iFindings, int iCode, const ZYNUnicodeString* iTag)
     {
-        if (!AreUsable(iFindings))
+        if (!iFindings.AreUsable())
             return;
         Collector& collector = CollectorFor("CheckError", iTag);
         for (int position = 1; position <= iFindings.attributes.Size(); ++position)

@@ -1,5 +1,20 @@
 #include "core/ZYNPLMMetaDataFrameModel.h"
 
+#include "core/OlderFrameModel.h"
+#include "core/ZYNPLMFrameServices.h"
+
+namespace {
+
+template <class... Arguments>
+ZYNPLMFrameModel_var ModelOfThisEdition(const Arguments&... iArguments)
+{
+    if (ZYNPLMFrameServices::GetNewAttributeEditionActivation())
+        return Make<ZYNPLMProxyFrameModel>(iArguments...);
+    return Make<OlderFrameModel>(iArguments...);
+}
+
+} // namespace
+
 ZYNPLMMetaDataFrameModel::ZYNPLMMetaDataFrameModel(ZYNPLMProxyFrameModel* iModel)
     : _model(iModel ? iModel : Make<ZYNPLMProxyFrameModel>(nullptr, ZYNListValZYNBaseUnknown_var()))
 {}
@@ -13,25 +28,32 @@ ZYNPLMMetaDataFrameModel::ZYNPLMMetaDataFrameModel(ZYNBaseUnknown* iComponent, c
                                                    const ZYNListValZYNUnicodeString& iAliases,
                                                    const ZYNListValZYNBaseUnknown_var& iValues,
                                                    const ZYNString& iTypeName)
-    : _model(iTypeName.IsEmpty() ? Make<ZYNPLMProxyFrameModel>(iComponent, iIds, iAliases, iValues)
-                                 : Make<ZYNPLMProxyFrameModel>(iComponent, iTypeName))
-{}
+{
+    if (!iTypeName.IsEmpty() && ZYNPLMFrameServices::GetNewAttributeEditionActivation())
+        _model = Make<ZYNPLMProxyFrameModel>(iComponent, iTypeName);
+    else
+        _model = ModelOfThisEdition(iComponent, iIds, iAliases, iValues);
+}
 
 ZYNPLMMetaDataFrameModel::ZYNPLMMetaDataFrameModel(ZYNBaseUnknown* iComponent,
-                                                   const ZYNListValZYNBaseUnknown_var& /*iValues*/,
-                                                   const ZYNRawCollint& /*iMultiValuedFlags*/)
-    : _model(Make<ZYNPLMProxyFrameModel>(iComponent, ZYNString()))
-{}
+                                                   const ZYNListValZYNBaseUnknown_var& iValues,
+                                                   const ZYNRawCollint& iMultiValuedFlags)
+{
+    if (ZYNPLMFrameServices::GetNewAttributeEditionActivation())
+        _model = Make<ZYNPLMProxyFrameModel>(iComponent, ZYNString());
+    else
+        _model = Make<OlderFrameModel>(iComponent, iValues, iMultiValuedFlags);
+}
 
 ZYNPLMMetaDataFrameModel::ZYNPLMMetaDataFrameModel(ZYNIAdpType* iType, const ZYNListValZYNBaseUnknown_var& iValues)
-    : _model(Make<ZYNPLMProxyFrameModel>(iType, iValues))
+    : _model(ModelOfThisEdition(iType, iValues))
 {}
 
 ZYNPLMMetaDataFrameModel::ZYNPLMMetaDataFrameModel(const ZYNString& iTypeName, const ZYNString& iCustoTypeName,
                                                    const ZYNUnicodeString& iMode,
                                                    const ZYNListValZYNBaseUnknown_var& iValues,
                                                    const ZYNString& iEnvironment)
-    : _model(Make<ZYNPLMProxyFrameModel>(iTypeName, iCustoTypeName, iMode, iValues, iEnvironment))
+    : _model(ModelOfThisEdition(iTypeName, iCustoTypeName, iMode, iValues, iEnvironment))
 {}
 
 ZYNPLMMetaDataFrameModel::ZYNPLMMetaDataFrameModel(const ZYNString& iTypeName, const ZYNString& iCustoTypeName,
@@ -41,8 +63,8 @@ ZYNPLMMetaDataFrameModel::ZYNPLMMetaDataFrameModel(const ZYNString& iTypeName, c
                                                    const ZYNListValZYNString& iMandatoryIds,
                                                    const ZYNListValZYNBaseUnknown_var& iValues,
                                                    const ZYNString& iEnvironment)
-    : _model(Make<ZYNPLMProxyFrameModel>(iTypeName, iCustoTypeName, iMode, iIds, iAliases, iIdentificationIds,
-                                         iMandatoryIds, iValues, iEnvironment))
+    : _model(ModelOfThisEdition(iTypeName, iCustoTypeName, iMode, iIds, iAliases, iIdentificationIds, iMandatoryIds,
+                                iValues, iEnvironment))
 {}
 
 ZYNStatus ZYNPLMMetaDataFrameModel::GetPLMType(ZYNPLMType*& oType) const

@@ -55,7 +55,7 @@ class ZYN_EXPORT ZYNPLMMetaDataFrameModel : public ZYNCommand
     virtual ZYNStatus GetPLMAttrValue(const ZYNString& iName, ZYNIQynParm_var& oValue);
     ZYNStatus GetPLMDefaultValues(ZYNListValZYNBaseUnknown_var& ioValues);
     void GetChanges(const ZYNRawCollint& iModifiedFlags, const ZYNListValZYNBaseUnknown_var& iValues);
-    /// Takes in the changes that the frame announces, and passes the news on to the frame's father.
+    /// Takes in the changes that the frame announces on their way to its father.
     ZYNStatus SetNotificationOnMetaDataFrame(ZYNDlgMetaDataFrame* iFrame);
 
     ZYNStatus SetInvalidPLMAttr(const ZYNUnicodeString& iName);
@@ -66,6 +66,8 @@ class ZYN_EXPORT ZYNPLMMetaDataFrameModel : public ZYNCommand
     ZYNStatus GetAssociatedStatusVisu(ZYNDialog*& ioLight) const;
 
 private:
+    void GetChanges2(const ZYNPLMAttrModifiedNotification& iChanges) { _model->GetChanges(iChanges); }
+
     ZYNPLMFrameModel_var _model;
 };
 

@@ -3,6 +3,7 @@
 #include "classic_frames/ZYNPLMDlgAttrObjectAttrFrame.h"
 #include "core/BehaviourLevel.h"
 #include "core/Proxy.h"
+#include "core/RowsPerPage.h"
 
 #include "platform/dialogs/Controls.h"
 #include "platform/dialogs/Editors.h"
@@ -101,7 +102,6 @@ ZYNDlgContainer& AddContainer(ZYNDlgTabPage& ioPage, const ZYNString& iName)
 
 void SizeContainer(ZYNDlgContainer& ioContainer, int iRows, int iRowsPerPage)
 {
-    constexpr int kLongPageWidth = 700;
     ioContainer.SetRectDimensions({.width = iRows >= iRowsPerPage ? kLongPageWidth : 0});
 }
 

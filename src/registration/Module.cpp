@@ -4,6 +4,7 @@
 #include "edition_extensions/ZYNEPLMEditAttribute.h"
 #include "edition_extensions/ZYNKwdPLMAttrEditFrmExt.h"
 #include "navigator_editors/EditorFactories.h"
+#include "interfaces/ZYNIPLMMigrationItf.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ constexpr ZYNEntry::Implementation kEditor{ZYNIEditProperties::ClassName(), Edit
 /// All that the platform knows of this library.
 const std::initializer_list<ZYNRegistrationEntry> kTable = {
     // The core
+    ZYNEntry::Interface{ZYNIPLMMigrationItf::ClassName(), ZYNIPLMMigrationItf::kIdentifier},
     ZYNEntry::Component{ZYNETypeEditAttributes::ClassName(), &ZYNETypeEditAttributes::Create},
     ZYNEntry::Implementation{ZYNITypeEditAttributes::ClassName(), ZYNETypeEditAttributes::ClassName()},
     ZYNEntry::Implementation{PLMIPosChangeCurrentDisciplineListener::ClassName(), ZYNETypeEditAttributes::ClassName()},

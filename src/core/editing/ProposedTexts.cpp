@@ -71,8 +71,7 @@ ZYNUnicodeString ProposedTexts::Translate(const ZYNUnicodeString& iText, const Z
 
 bool IsLongText(const ZYNAttributeInfos& iInfos)
 {
-    constexpr int kBlockLength = 256;
-    return iInfos.GetMaxLength() != 0 && iInfos.GetMaxLength() % kBlockLength == 0;
+    return iInfos.GetMaxLength() != 0 && iInfos.GetMaxLength() % kTextBlockLength == 0;
 }
 
 bool NeedsSeveralLines(const EditedAttribute& iAttribute)

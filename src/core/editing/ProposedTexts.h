@@ -47,7 +47,8 @@ private:
     ZYNListValZYNUnicodeString _labels;
 };
 
-/// The dictionary sizes long texts in whole blocks of 256 characters.
+/// The dictionary sizes long texts in whole blocks of that many characters.
+inline constexpr int kTextBlockLength = 256;
 bool IsLongText(const ZYNAttributeInfos& iInfos);
 /// Whether a text is edited on several lines: a long one, a description, or one that has line breaks already.
 bool NeedsSeveralLines(const EditedAttribute& iAttribute);

@@ -1,0 +1,8 @@
+#include "platform/system/Log.h"
+
+#include <iostream>
+
+void ZYNSysLogAbend(std::string_view iMessage)
+{
+    std::cerr << iMessage << '\n';
+}

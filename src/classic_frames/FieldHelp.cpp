@@ -1,0 +1,36 @@
+#include "classic_frames/FieldHelp.h"
+
+#include "platform/system/MsgCatalog.h"
+
+ZYNUnicodeString FieldMessage(std::string_view iKey)
+{
+    return ZYNMsgCatalog::BuildMessage("ZYNDlgTextDataPLMFrame", iKey);
+}
+
+ZYNUnicodeString DescribeText(int iMaxLength)
+{
+    const ZYNUnicodeString title = FieldMessage("TextPLMFrame");
+    if (iMaxLength <= 0)
+        return title;
+    return title + " : " + ZYNUnicodeString::BuildFromNum(iMaxLength) + " " + FieldMessage("MaxCar");
+}
+
+void ListInCombo(ZYNDlgCombo& ioCombo, const ZYNListValZYNUnicodeString& iLines, const ZYNUnicodeString& iFirstLine,
+                 std::string_view iHeadingKey)
+{
+    ZYNUnicodeString help = iFirstLine + "\n" + FieldMessage(iHeadingKey);
+    for (const ZYNUnicodeString& line : iLines) {
+        ioCombo.SetLine(line);
+        help += "\n   " + line;
+    }
+    ioCombo.SetShortHelp(help);
+}
+
+void KeepWithinLength(ZYNDlgCombo& ioCombo, const ZYNUnicodeString& iText, int iMaxLength,
+                      ZYNUnicodeString& ioLastAccepted)
+{
+    if (iMaxLength > 0 && iText.GetLengthInChar() > iMaxLength)
+        ioCombo.SetField(ioLastAccepted);
+    else
+        ioLastAccepted = iText;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/dialogs/Editors.h"
+
+// What the fields of the rows and of the older text frame tell the user alike.
+
+inline constexpr const char* kHelpValuesHeading = "HelpValuesAvailable";
+inline constexpr const char* kAuthorizedValuesHeading = "AuthorizedValuesAvailable";
+
+/// A text of the catalog that they share.
+ZYNUnicodeString FieldMessage(std::string_view iKey);
+
+/// Says that a field takes a text and, when the length is positive, how long that may be.
+ZYNUnicodeString DescribeText(int iMaxLength);
+
+/// Adds the lines to the combo. Its short help lists them, after the first line and the heading of that key.
+void ListInCombo(ZYNDlgCombo& ioCombo, const ZYNListValZYNUnicodeString& iLines, const ZYNUnicodeString& iFirstLine,
+                 std::string_view iHeadingKey);
+
+/// Accepts a text that is being typed or, when it exceeds a positive length, puts the last accepted one back.
+void KeepWithinLength(ZYNDlgCombo& ioCombo, const ZYNUnicodeString& iText, int iMaxLength,
+                      ZYNUnicodeString& ioLastAccepted);

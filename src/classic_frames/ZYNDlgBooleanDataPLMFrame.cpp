@@ -1,0 +1,36 @@
+#include "classic_frames/ZYNDlgBooleanDataPLMFrame.h"
+
+#include "core/BehaviourLevel.h"
+#include "core/editing/EditedAttribute.h"
+
+#include "platform/dialogs/Controls.h"
+
+ZYNDlgBooleanDataPLMFrame::ZYNDlgBooleanDataPLMFrame(ZYNDialog* iParent, const ZYNUnicodeString& iName,
+                                                     ZYNIQynParm* iParameter)
+    : ZYNDlgDataPLMFrame(iParent, ClassName(), iName, iParameter)
+{
+    if (!_parm)
+        return;
+
+    _yes = AddRadio(iName + "Yes", true);
+    // Sessions that were recorded early know both buttons by one name.
+    AddRadio(iName + (HasLevel(Level::BusinessLogic) ? "No" : "Yes"), false);
+    GreyUnlessEditable();
+}
+
+ZYNDlgRadioButton* ZYNDlgBooleanDataPLMFrame::AddRadio(const ZYNString& iName, bool iValue)
+{
+    auto* const radio = new ZYNDlgRadioButton(this, iName);
+    radio->SetTitle(BooleanText(iValue));
+    radio->PlaceAt(0, iValue ? 0 : 1);
+    if (_parm->Content().ToBoolean() == iValue)
+        radio->SetState(ZYNDlgState::Checked);
+    AddAnalyseNotificationCB(radio, ZYNDlgRadioButton::kModified, &ZYNDlgBooleanDataPLMFrame::OnRadioModified);
+    return radio;
+}
+
+void ZYNDlgBooleanDataPLMFrame::OnRadioModified()
+{
+    if (_yes && _parm->Content().ToBoolean() != _yes->IsChecked())
+        _parm->Valuate(_yes->IsChecked());
+}
