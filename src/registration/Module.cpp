@@ -3,8 +3,8 @@
 #include "core/ZYNETypeEditAttributes.h"
 #include "edition_extensions/ZYNEPLMEditAttribute.h"
 #include "edition_extensions/ZYNKwdPLMAttrEditFrmExt.h"
-#include "navigator_editors/EditorFactories.h"
 #include "interfaces/ZYNIPLMMigrationItf.h"
+#include "navigator_editors/EditorFactories.h"
 
 namespace {
 
