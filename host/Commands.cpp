@@ -9,7 +9,13 @@
 
 namespace {
 
+constexpr std::string_view kPanel = "panel";
 constexpr std::string_view kNewPrefix = "new:";
+
+ZYNCommandHeader& AttributesHeader()
+{
+    return ZYNCommandHeader::CreateHeader("Attributes", "Brindlemark", "ZYNPLMAttributesCmd", kHostCatalog);
+}
 
 [[noreturn]] void Refuse(const ZYNUnicodeString& iReason)
 {
@@ -20,12 +26,15 @@ constexpr std::string_view kNewPrefix = "new:";
 
 void AddCommands(HostWindow& ioWindow)
 {
+    ioWindow.AddButton(AttributesHeader(), "I_ZYNImmEditProperties");
     const auto openNew = [&ioWindow](void*) { return &NewObjectDialog::Open(ioWindow); };
     ioWindow.AddButton(ZYNCommandHeader::CreateHeader("New", openNew, kHostCatalog), "I_NewObject");
 }
 
 void CheckOpenable(const ZYNUnicodeString& iWhat)
 {
+    if (iWhat == kPanel)
+        return;
     if (!iWhat.StartsWith(kNewPrefix))
         Refuse(Quoted(iWhat) + " is nothing to open; --help lists what is");
 
@@ -36,6 +45,8 @@ void CheckOpenable(const ZYNUnicodeString& iWhat)
 
 void OpenAtStart(HostWindow& ioWindow, const ZYNUnicodeString& iWhat)
 {
-    if (iWhat.StartsWith(kNewPrefix))
+    if (iWhat == kPanel)
+        AttributesHeader().StartCommand();
+    else if (iWhat.StartsWith(kNewPrefix))
         NewObjectDialog::Open(ioWindow).ChooseType(*iWhat.After(kNewPrefix));
 }

@@ -1,6 +1,7 @@
 #include "platform/plm/Component.h"
 
 #include "platform/plm/Session.h"
+#include "platform/plm/Space.h"
 
 namespace {
 
@@ -62,9 +63,14 @@ ZYNUnicodeString ZYNPLMObject::GetAlias() const
 ZYNError_var ZYNPLMObject::Reload()
 {
     const ZYNResult<ZYNPLMRecord> record = ZYNPLMSession::Get().Read(_id.GetKey());
-    if (record)
-        Take(record.value);
-    return record.error;
+    if (!record)
+        return record.error;
+
+    const ZYNIPLMComponent_var self(this);
+    Take(record.value);
+    if (dynamic_cast<ZYNPLMAuthoringObject*>(this))
+        ZYNPLMSpaceServices::GetResolutionSpace(ZYNPLMSpaceServices::Zyn3DSpace).Redraw(self);
+    return {};
 }
 
 void ZYNPLMObject::Take(const ZYNPLMRecord& iRecord)

@@ -36,4 +36,12 @@ struct [[nodiscard]] ZYNResult
     ZYNError_var error;
 
     explicit operator bool() const { return !error; }
+
+    /// The value, for a caller who cannot go on without it: an error is raised.
+    T Require() &&
+    {
+        if (error)
+            error->raise();
+        return std::move(value);
+    }
 };

@@ -24,6 +24,8 @@ inline constexpr const char* kLoadedOnDemand = "LoadedOnDemand";
 inline constexpr const char* kScale = "Scale";
 /// The name of the type that users know it as, when that is not its own.
 inline constexpr const char* kUserType = "UserType";
+/// The names of the commands that may not be run on it, with commas between them.
+inline constexpr const char* kUnavailableCommands = "UnavailableCommands";
 } // namespace ZYNPLMFact
 
 /// The facts of the session: `ZYNPLMSession::Get().Is(ZYNSessionFact::kOlderCreation)`.
@@ -32,4 +34,8 @@ namespace ZYNSessionFact {
 inline constexpr const char* kOlderCreation = "OlderCreation";
 /// A text that initialisation rules build identifiers from.
 inline constexpr const char* kPrefixAndSuffix = "PrefixAndSuffix";
+/// The id of the change action that the user works under.
+inline constexpr const char* kCurrentAction = "CurrentAction";
+/// A `ZYNSignatureLook`, as an integer.
+inline constexpr const char* kSignatureLook = "SignatureLook";
 } // namespace ZYNSessionFact

@@ -49,3 +49,19 @@ ZYNStatus ZYNPLMSceneCompletionServices::SwitchAndRefresh(const ZYNPLMSceneCompl
     }
     return S_OK;
 }
+
+void ZYNPLMResolutionSpace::AddRedrawListener(ZYNPLMComponentRedrawListener& ioListener,
+                                              ZYNList<ZYNPLMCoreKind> iFilter)
+{
+    const auto tell = [&ioListener, filter = std::move(iFilter)](const ZYNNotification& iRedraw) {
+        for (const ZYNIPLMComponent_var& component : dynamic_cast<const ZYNPLMObjectsNotif&>(iRedraw).ListComponents())
+            if (filter.Contains(component->GetCoreKind()))
+                ioListener.OnRedraw(component, {ZYNPLMComponentEvent::StateChanged});
+    };
+    ioListener.AddCallback(_redraws, kEventOf<ZYNPLMObjectsNotif>, tell);
+}
+
+void ZYNPLMResolutionSpace::Redraw(const ZYNIPLMComponent_var& iComponent) const
+{
+    _redraws.DispatchCallbacks(ZYNPLMObjectsNotif({iComponent}));
+}

@@ -5,6 +5,17 @@
 
 // The objects of the session as the 3D scene has them: some in part only, until they are completed.
 
+/// What happened to an object that is redrawn.
+enum class ZYNPLMComponentEvent { StateChanged = 0 };
+
+/// Hears of the objects that the scene draws again, until it is destroyed.
+class ZYNPLMComponentRedrawListener : public ZYNEventSubscriber
+{
+public:
+    virtual ZYNStatus OnRedraw(const ZYNIPLMComponent_var& iComponent,
+                               const ZYNList<ZYNPLMComponentEvent>& iEvents) = 0;
+};
+
 /// Finds the objects of the session.
 class ZYNPLMResolutionSpace final : public ZYNService
 {
@@ -14,9 +25,15 @@ public:
     /// Empty when the object is not loaded, or only in part while navigation is not extended.
     ZYNPLMAuthoringObject_var FindComponent(const ZYNPLMID& iId) const;
 
+    /// The listener hears of the objects of those kinds.
+    void AddRedrawListener(ZYNPLMComponentRedrawListener& ioListener, ZYNList<ZYNPLMCoreKind> iFilter);
+    /// An object that has read itself again is drawn again.
+    void Redraw(const ZYNIPLMComponent_var& iComponent) const;
+
 private:
     friend class ZYNPLMExtendedNavigationUnlocker;
 
+    ZYNCallbackManager _redraws;
     bool _extendedNavigation = false;
 };
 

@@ -5,6 +5,9 @@
 #include "edition_extensions/ZYNKwdPLMAttrEditFrmExt.h"
 #include "interfaces/ZYNIPLMMigrationItf.h"
 #include "navigator_editors/EditorFactories.h"
+#include "widget_frames/ZYNKWOPropManager.h"
+#include "widget_frames/ZYNPLMAttributesCmd.h"
+#include "widget_frames/ZYNVidAttributeFilterBox.h"
 
 namespace {
 
@@ -31,6 +34,10 @@ const std::initializer_list<ZYNRegistrationEntry> kTable = {
     ZYNEntry::Implementation{"ZYNIInstanceListener", "ZYNPLMProxyListener"},
 
     // The properties panel
+    ZYNEntry::Command{"ZYNPLMAttributesCmd", [](void*) { return fctCreateZYNPLMAttributesCmd(); }},
+    ZYNEntry::Command{"ZYNKWOPropManager", &fctCreateZYNKWOPropManager},
+    ZYNEntry::Command{"ZYNVidAttributeFilterBox", [](void*) { return fctCreateZYNVidAttributeFilterBox(); }},
+    ZYNEntry::Implementation{ZYNIInstanceListener::ClassName(), ZYNPLMSelectionListener::ClassName()},
 
     // The edition extensions
     ZYNEntry::Component{ZYNEPLMEditAttribute::ClassName(), &ZYNEntry::New<ZYNEPLMEditAttribute>},

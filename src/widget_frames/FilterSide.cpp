@@ -1,0 +1,105 @@
+#include "widget_frames/FilterSide.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+ZYNVidLayGridConstraints AtLeftOf(int iColumn, int iRow)
+{
+    return {.column = iColumn, .row = iRow, .right = false, .top = false, .bottom = false};
+}
+
+ZYNVidCtlButton& AddArrow(ZYNVidLayGrid& ioList, const ZYNString& iName, const ZYNString& iIcon, int iColumn, int iRow)
+{
+    constexpr ZYNSize kIconSize{20, 14};
+    ZYNVidCtlButton* const button = ZYNVidCtlButton::CreateButton(&ioList, iName);
+    button->SetIcon(iIcon + ".png");
+    button->SetOverIcon(iIcon + "-over.png");
+    button->SetIconDimension(kIconSize.width, kIconSize.height);
+    button->SetBackgroundColor(ZYNVidColor::White());
+    ioList.SetConstraints(button, AtLeftOf(iColumn, iRow));
+    return *button;
+}
+
+} // namespace
+
+void FilterSide::Build(ZYNVidLayGrid& ioList, int iFirstRow, const Entries& iEntries,
+                       const DisplayPreferences::Filter& iFilter, bool iReordering, const ButtonWiring& iWire)
+{
+    _list = &ioList;
+    _firstRow = iFirstRow;
+    for (const Entry& entry : iEntries) {
+        auto* const checkBox = new ZYNVidCtlCheckBox(_list, _prefix + entry.name);
+        checkBox->SetLabel(entry.displayName);
+        checkBox->SetCheckedFlag(!iFilter.hidden.Contains(entry.name));
+        _boxes.push_back({entry.name, checkBox});
+    }
+    SortBy(iFilter.order);
+    for (int index = 0; index < iEntries.Size(); ++index)
+        AddButtons(index, iReordering, iWire);
+}
+
+void FilterSide::SortBy(const ZYNListValZYNUnicodeString& iOrder)
+{
+    _order = _boxes;
+    std::ranges::stable_sort(_order, {}, [&](const Box& iBox) {
+        const int position = iOrder.Locate(iBox.name);
+        return iBox.name == _pinned ? 0 : position != 0 ? position : INT_MAX;
+    });
+    PlaceBoxes();
+}
+
+void FilterSide::PlaceBoxes() const
+{
+    for (int row = _firstRow; const Box& box : _order)
+        _list->SetConstraints(box.checkBox, AtLeftOf(0, row++));
+}
+
+void FilterSide::AddButtons(int iIndex, bool iReordering, const ButtonWiring& iWire) const
+{
+    const ZYNString& name = _boxes.at(iIndex).checkBox->GetName();
+    ZYNVidCtlButton& up = AddArrow(*_list, "UP" + name, "arrowfilter-up", 1, _firstRow + iIndex);
+    ZYNVidCtlButton& down = AddArrow(*_list, "DN" + name, "arrowfilter-down", 2, _firstRow + iIndex);
+    iWire(up, down);
+
+    const bool movable = iReordering && _order.at(iIndex).name != _pinned;
+    up.SetVisibleFlag(movable && (iIndex == 0 || _order.at(iIndex - 1).name != _pinned));
+    down.SetVisibleFlag(movable && HasRow(_firstRow + iIndex + 1));
+    up.SetLayoutWhenInvisibleFlag(iReordering);
+    down.SetLayoutWhenInvisibleFlag(iReordering);
+}
+
+void FilterSide::Move(int iRow, bool iUp)
+{
+    _reordered = true;
+    const int neighbour = iUp ? iRow - 1 : iRow + 1;
+    if (!HasRow(neighbour))
+        return;
+    std::swap(_order.at(iRow - _firstRow), _order.at(neighbour - _firstRow));
+    PlaceBoxes();
+}
+
+void FilterSide::ResetOrder()
+{
+    _reordered = true;
+    SortBy({});
+}
+
+void FilterSide::CheckAll(bool iChecked)
+{
+    for (const Box& box : _boxes)
+        box.checkBox->SetCheckedFlag(iChecked);
+}
+
+DisplayPreferences::Filter FilterSide::GetFilter() const
+{
+    DisplayPreferences::Filter filter;
+    for (const Box& box : _boxes)
+        if (!box.checkBox->GetCheckedFlag())
+            filter.hidden.Append(box.name);
+    for (const Box& box : _order)
+        if (_reordered && box.name != _pinned)
+            filter.order.Append(box.name);
+    return filter;
+}

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "core/ZYNPLMProxyListener.h"
+#include "widget_frames/PanelToolbar.h"
+#include "widget_frames/ZYNKWORedrawListener.h"
+#include "widget_frames/ZYNPLMSelectionListener.h"
+
+#include "platform/application/Layout.h"
+#include "platform/plm/Session.h"
+#include "platform/widgets/Containers.h"
+#include "platform/widgets/Graphics.h"
+#include "platform/widgets/Windows.h"
+
+#include <vector>
+
+/// The properties panel: one window that follows the selection, and shows and edits the attributes of the selected
+/// reference and of its instance. A second one only brings the first forward. Each topic has its own source file.
+class ZYNKWOPropManager final : public ZYNCommand
+{
+    ZYN_DECLARE_CLASS(ZYNKWOPropManager, ZYNCommand);
+
+    ZYNKWOPropManager();
+    ~ZYNKWOPropManager() override;
+
+private:
+    /// The reference or the instance that is shown.
+    struct Shown
+    {
+        ZYNIPLMComponent_var object;
+        ZYNIInstance_var proxy; // empty when the object cannot be read
+        bool isInstance = false;
+        ZYNVidLayGrid* page = nullptr;
+    };
+
+    /// What becomes of the edits when the panel lets go of its objects.
+    enum class Edits {
+        Offer,        ///< They are committed, if they can be and the user agrees.
+        Drop,         ///< The user is told that they are lost.
+        DropSilently, ///< The user has declined to commit them, or their document is gone.
+    };
+
+    // The window
+
+    void BuildPanel(const ZYNVizViewer& iViewer);
+    void BuildTopFrame(ZYNVidLayGrid& ioGlobalGrid);
+    void BuildToolbar(ZYNVidLayGrid& ioTopFrame);
+    void BuildWindow(ZYNVidLayGrid& ioContent);
+    void FollowApplication();
+    /// A dialog is modal for as long as it offers a commit.
+    void FollowCommitButton();
+    void OnClose();
+    void OnDelete();
+    void OnWindowDeleted();
+    void CloseFilterBox();
+
+    // Showing the selection
+
+    void FollowCurrentEditor(Edits iEdits);
+    void OnCSOChanged() { OnSelectionChanged(_pCSO.Get()); }
+    void OnSelectionChanged(const ZYNCSO* iSelection);
+    void OnViewerActivated(const ZYNViewerActivatedNotif& iNotification);
+    void OnContentVisibleChanged();
+    bool IsShown(const ZYNIPLMComponent_var& iObject) const;
+    bool ShowsNavigatorObject() const
+    {
+        return !_shownObjects.empty() && As<ZYNIQELNavObjDesc>(_shownObjects[0].object);
+    }
+
+    /// Without a reference it clears the panel.
+    void ShowObjects(ZYNIPLMComponent_var iReference, ZYNIPLMComponent_var iInstance, Edits iEdits);
+    void Clear(Edits iEdits) { ShowObjects({}, {}, iEdits); }
+    void SettleEdits(const ZYNIPLMComponent_var& iNextReference, Edits iEdits);
+    void ReleaseObjects();
+    void ShowHeading(const ZYNIPLMComponent_var& iReference);
+    void AddObject(const ZYNIPLMComponent_var& iObject, bool iIsInstance, bool iInSession);
+    static ZYNUnicodeString TitleOf(const ZYNIPLMComponent_var& iObject);
+    void ListenToSession();
+
+    // The pages
+
+    void RebuildGrid();
+    void BuildPages();
+    void DropPages();
+    void BuildExpanders();
+    void DropExpanders();
+    static void SaveExpanderStates(ZYNVidLayGrid& iPage);
+    void SubscribeAccessibility();
+    void UnsubscribeAccessibility();
+    void OnAccessibilityChanged() { RebuildGrid(); }
+
+    // The buttons
+
+    /// False when it was refused or has failed; the edits are then still there.
+    bool Commit();
+    bool CommitModifiedProxies();
+    const char* OutcomeKey(bool iHadEdits) const;
+    void Refresh(Edits iEdits);
+    void SwitchMode();
+    void OnFilter();
+    void OnFilterBoxRefresh();
+    static bool IsModified(const Shown& iShown)
+    {
+        return !ZYNPLMProxyListener::ModifiedAttributesOf(iShown.proxy).IsEmpty();
+    }
+    bool HasEdits() const;
+    bool UserWantsCommit() const;
+    static void Inform(const ZYNUnicodeString& iText);
+
+    // What happens elsewhere
+
+    void OnLockUnlock(const ZYNPLMObjectsNotif& iNotification) { OnObjectsChanged(iNotification); }
+    void OnAttributeModified(const ZYNPLMObjectsNotif& iNotification) { OnObjectsChanged(iNotification); }
+    void OnObjectsChanged(const ZYNPLMObjectsNotif& iNotification);
+    void OnModalChange(const ZYNPLMModalNotif& iNotification);
+    void MarkStale();
+
+    /// The one panel, from the start of its construction to its destruction.
+    static ZYNWeakHandle<ZYNKWOPropManager> _pInstance;
+    bool _isDuplicate = false;
+
+    ZYNVidFraWindow* _pWindow = nullptr; // null once it is closed
+    ZYNVidFraDialog* _pDialog = nullptr; // the same, where it is a dialog
+    ZYNVidGPSquare* _pTypeSquare = nullptr;
+    ZYNVidGPLabel* _pSelectionLabel = nullptr;
+    PanelToolbar* _toolbar = nullptr;
+    ZYNVidCtlScrollableArea* _pScrollable = nullptr;
+    // Only while an instance is shown below its reference.
+    ZYNVidLayGrid* _pMainGrid = nullptr;
+    ZYNVidCtlExpander* _pExpander1 = nullptr;
+    ZYNVidCtlExpander* _pExpander2 = nullptr;
+    ZYNWeakHandle<ZYNCommand> _pFilterBox;
+
+    ZYNHandle<ZYNCSO> _pCSO;
+    ZYNCallbackId _csoCallback = 0;
+    std::vector<Shown> _shownObjects; // the reference first
+    ZYNPLMProxyListener_var _pProxyListener;
+    ZYNHandle<ZYNPLMSelectionListener> _pSelectionListener;
+    std::unique_ptr<ZYNKWORedrawListener> _pRedrawListener;
+
+    bool _editionMode = false;
+    bool _plmCopyContext = false;
+    bool _refreshRequired = false;
+    bool _viewerActive = true;
+    bool _busy = false;       // it is changing what it shows, and may be waiting for an answer
+    bool _committing = false; // the changes that it hears of are its own
+};
+
+extern "C" ZYN_EXPORT ZYNCommand* fctCreateZYNKWOPropManager(void* iArgument);

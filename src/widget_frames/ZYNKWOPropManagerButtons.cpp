@@ -1,0 +1,129 @@
+#include "core/Usage.h"
+#include "widget_frames/ZYNKWOPropManager.h"
+#include "widget_frames/ZYNVidAttributeFilterBox.h"
+
+#include "platform/application/Frame.h"
+#include "platform/plm/Collaboration.h"
+#include "platform/system/MsgCatalog.h"
+
+#include <algorithm>
+
+namespace {
+
+ZYNDlgNotify::Answer DisplayBox(ZYNDlgStyle iStyle, const ZYNUnicodeString& iText)
+{
+    if (!ZYNGetMainWindow())
+        return ZYNDlgNotify::Answer::Cancel;
+    return ZYNDlgNotify::Display(ZYNGetMainWindow(), "Notif", iStyle, iText, "Information");
+}
+
+} // namespace
+
+bool ZYNKWOPropManager::Commit()
+{
+    if (_toolbar->IsCommitRefused() || !_pProxyListener)
+        return false;
+
+    const ScopedValue busy(_busy, true);
+    const bool hadEdits = HasEdits();
+    const bool committed = CommitModifiedProxies();
+    ZYNPLMCollabTracker::Get().SendValidationActionEvent(UsageName::kAttributes, committed);
+    if (!committed) {
+        if (Failed(_pProxyListener->GetCheckStatus()))
+            _pProxyListener->DisplayError();
+        else
+            Inform(ZYNMsgCatalog::BuildMessage(kCheckCatalog, "CommitFailed"));
+        return false;
+    }
+
+    const ZYNUnicodeString outcome = PanelMessage(OutcomeKey(hadEdits));
+    Refresh(Edits::DropSilently);
+    Inform(outcome);
+    return true;
+}
+
+bool ZYNKWOPropManager::CommitModifiedProxies()
+{
+    const ScopedValue committing(_committing, true);
+    bool allTaken = true;
+    for (const Shown& shown : std::vector(_shownObjects)) {
+        if (!IsModified(shown))
+            continue;
+        if (shown.isInstance)
+            NoteEndsOfInstance(shown.object, shown.proxy);
+        RunEvent(shown.proxy, Event::CommitProxy, {shown.object});
+        allTaken &= !IsModified(shown);
+    }
+    return allTaken && Succeeded(_pProxyListener->GetCheckStatus());
+}
+
+const char* ZYNKWOPropManager::OutcomeKey(bool iHadEdits) const
+{
+    if (_plmCopyContext)
+        return iHadEdits ? "SaveOK" : "NothingtoSave";
+    if (!iHadEdits)
+        return "NothingtoCommit";
+    return ShowsNavigatorObject() ? "CommitOK" : "AuthoringCommitOK";
+}
+
+void ZYNKWOPropManager::Refresh(Edits iEdits)
+{
+    if (_shownObjects.empty())
+        return;
+    const Shown& last = _shownObjects.back();
+    ShowObjects(_shownObjects.front().object, last.isInstance ? last.object : nullptr, iEdits);
+}
+
+void ZYNKWOPropManager::SwitchMode()
+{
+    const ScopedValue busy(_busy, true);
+    const bool refused = _toolbar->IsCommitRefused();
+    if (!refused && HasEdits() && UserWantsCommit() && !Commit())
+        return;
+
+    _editionMode = !_editionMode;
+    _toolbar->ShowMode(_editionMode);
+    if (refused || HasEdits())
+        Refresh(refused ? Edits::Drop : Edits::DropSilently);
+    else
+        RebuildGrid();
+}
+
+void ZYNKWOPropManager::OnFilter()
+{
+    ZYNListValZYNIInstance_var references;
+    ZYNListValZYNIInstance_var instances;
+    for (const Shown& shown : _shownObjects)
+        if (shown.proxy)
+            (shown.isInstance ? instances : references).Append(shown.proxy);
+    if (_pFilterBox || references.IsEmpty())
+        return;
+
+    auto* const box = new ZYNVidAttributeFilterBox;
+    _pFilterBox = box;
+    box->BuildBox(references, instances, /*iWithExtensions=*/true);
+    AddAnalyseNotificationCB(box, ZYNVidAttributeFilterBox::GetEventToRefresh(),
+                             &ZYNKWOPropManager::OnFilterBoxRefresh);
+}
+
+void ZYNKWOPropManager::OnFilterBoxRefresh()
+{
+    _pFilterBox = nullptr;
+    RebuildGrid();
+}
+
+bool ZYNKWOPropManager::HasEdits() const
+{
+    return std::ranges::any_of(_shownObjects, IsModified);
+}
+
+bool ZYNKWOPropManager::UserWantsCommit() const
+{
+    const ZYNUnicodeString question = PanelMessage(_plmCopyContext ? "ObjectToSave" : "ObjectToCommit");
+    return DisplayBox(ZYNDlgStyle::Question, question) == ZYNDlgNotify::Answer::Yes;
+}
+
+void ZYNKWOPropManager::Inform(const ZYNUnicodeString& iText)
+{
+    DisplayBox(ZYNDlgStyle::Notice, iText);
+}

@@ -1,0 +1,38 @@
+#include "widget_frames/ZYNKWOPropManager.h"
+
+#include "platform/plm/NavigatorServices.h"
+#include "platform/screen/Screen.h"
+
+#include <algorithm>
+
+void ZYNKWOPropManager::OnObjectsChanged(const ZYNPLMObjectsNotif& iNotification)
+{
+    if (_refreshRequired || _committing)
+        return;
+
+    ZYNListValZYNBaseUnknown_var shownObjects;
+    for (const Shown& shown : _shownObjects)
+        shownObjects.Append(shown.object);
+    _refreshRequired = std::ranges::any_of(iNotification.ListComponents(), [&](const ZYNIPLMComponent_var& iChanged) {
+        return ZYNPLMQELNavServices::Locate(shownObjects, iChanged) != 0;
+    });
+    if (_refreshRequired)
+        MarkStale();
+}
+
+void ZYNKWOPropManager::MarkStale()
+{
+    if (_committing)
+        return;
+
+    // Finished any later, a half-typed value would turn the light green again.
+    ZYNScreen::FinishEdit();
+    _toolbar->MarkStale();
+    _pScrollable->SetEnabled(false);
+}
+
+void ZYNKWOPropManager::OnModalChange(const ZYNPLMModalNotif& iNotification)
+{
+    if (_pDialog)
+        _pDialog->SetModalFlag(iNotification.getModal());
+}

@@ -1,0 +1,240 @@
+#include "core/Usage.h"
+#include "core/ZYNPLMFrameServices.h"
+#include "widget_frames/ZYNKWOPropManager.h"
+
+#include "platform/application/Frame.h"
+#include "platform/knowledge/AttributeServices.h"
+#include "platform/modeler/MainLoop.h"
+#include "platform/plm/Collaboration.h"
+#include "platform/plm/CopyDialog.h"
+#include "platform/plm/Services.h"
+#include "platform/screen/Screen.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsNavigatorObject(const ZYNIPLMComponent_var& iObject)
+{
+    return bool(As<ZYNIQELNavObjDesc>(iObject));
+}
+
+bool IsAuthoringObject(const ZYNIPLMComponent_var& iObject)
+{
+    return iObject && !IsNavigatorObject(iObject);
+}
+
+/// Whether an instance is shown below its reference.
+bool IsAdmitted(const ZYNIPLMComponent_var& iInstance)
+{
+    return ZYNPLMCommandBehaviourManager::IsCommandAvailable(iInstance, "InstanceProperties") &&
+           ZYNQynPLMObjectOperationsServices::SupportsOperation(As<ZYNIQynObject>(iInstance),
+                                                                ZYNPLMOperation::EditAttributes) &&
+           !ZYNPLMCopyDlgMngt::IsPLMCopyActive();
+}
+
+ZYNPixelImage_var LoadIcon(const ZYNUnicodeString& iName)
+{
+    const ZYNPixelImage_var image = Adopt(ZYNPLMFrameServices::LoadImageW(ZYNFilePath(iName)));
+    return image ? image : ZYNPixelImage::GetStaticIcon(iName);
+}
+
+} // namespace
+
+void ZYNKWOPropManager::FollowCurrentEditor(Edits iEdits)
+{
+    ZYNCSO* const selection = ZYNGetCurrentSelection();
+    if (!selection)
+        return;
+
+    RemoveCallback(_csoCallback);
+    _pCSO = selection;
+    _csoCallback = AddCallback(_pCSO->GetEvents(), ZYNCSO::kChanged, &ZYNKWOPropManager::OnCSOChanged);
+    Clear(iEdits);
+    OnCSOChanged();
+}
+
+void ZYNKWOPropManager::OnSelectionChanged(const ZYNCSO* iSelection)
+{
+    // Those who hear of a commit may change the selection while the panel is still dealing with the last one.
+    if (_busy) {
+        ZYNMainLoop::Get().Post([panel = ZYNWeakHandle(this)] {
+            if (panel)
+                panel->OnCSOChanged();
+        });
+        return;
+    }
+
+    const int selected = iSelection && _pWindow && _pWindow->IsContentVisible() ? iSelection->GetSize() : 0;
+    if (selected != 1) {
+        Clear(Edits::Offer);
+        if (selected > 1)
+            _pSelectionLabel->SetText(PanelMessage("MultiSelection"));
+        return;
+    }
+
+    ZYNBaseUnknown_var referenceObject;
+    ZYNBaseUnknown_var instanceObject;
+    ZYNPLMFrameServices::GetObjectToDisplay(iSelection->GetElements()[1].Get(), InOut(referenceObject),
+                                            InOut(instanceObject));
+    const ZYNIPLMComponent_var reference = As<ZYNIPLMComponent>(referenceObject);
+    const ZYNIPLMComponent_var instance = As<ZYNIPLMComponent>(instanceObject);
+    if (IsShown(reference) && (!instance || IsShown(instance)))
+        return;
+
+    ShowObjects(reference, instance, Edits::Offer);
+    if (reference)
+        ZYNPLMCollabTracker::Get().SendInitActionEvent(UsageName::kAttributes);
+}
+
+void ZYNKWOPropManager::OnViewerActivated(const ZYNViewerActivatedNotif& iNotification)
+{
+    _viewerActive = iNotification.GetViewer() != nullptr;
+    CloseFilterBox();
+    if (!_pWindow || !_viewerActive)
+        return;
+
+    const bool editsSessionObject = std::ranges::any_of(_shownObjects, [](const Shown& iShown) {
+        return IsModified(iShown) && ZYNTosOsmComponent::IsUsed(iShown.object->GetPLMID());
+    });
+    _pWindow->InsertInActiveDocument();
+    FollowCurrentEditor(editsSessionObject ? Edits::Drop : Edits::Offer);
+}
+
+void ZYNKWOPropManager::OnContentVisibleChanged()
+{
+    if (_shownObjects.empty() && _pWindow && _pWindow->IsContentVisible())
+        OnCSOChanged();
+}
+
+/// A search result and the in-session object of the same identifier are not the same: only one can be edited.
+bool ZYNKWOPropManager::IsShown(const ZYNIPLMComponent_var& iObject) const
+{
+    return std::ranges::any_of(_shownObjects, [&](const Shown& iShown) {
+        return ZYNKWORedrawListener::IsSameComponent(iShown.object, iObject) &&
+               IsNavigatorObject(iShown.object) == IsNavigatorObject(iObject);
+    });
+}
+
+void ZYNKWOPropManager::ShowObjects(ZYNIPLMComponent_var iReference, ZYNIPLMComponent_var iInstance, Edits iEdits)
+{
+    const ScopedValue busy(_busy, true);
+    ZYNScreen::FinishEdit();
+    if (HasEdits())
+        SettleEdits(iReference, iEdits);
+    DropPages();
+    ReleaseObjects();
+
+    _refreshRequired = false;
+    _pScrollable->SetEnabled(true);
+    _toolbar->Reset(/*iWithObjects=*/bool(iReference));
+    FollowCommitButton();
+    ShowHeading(iReference);
+
+    if (iReference) {
+        const bool inSession = IsNavigatorObject(iReference) && ZYNTosOsmComponent::IsUsed(iReference->GetPLMID());
+        AddObject(iReference, /*iIsInstance=*/false, inSession);
+        if (IsAdmitted(iInstance))
+            AddObject(iInstance, /*iIsInstance=*/true, inSession);
+        ListenToSession();
+        SubscribeAccessibility();
+    }
+    BuildPages();
+}
+
+void ZYNKWOPropManager::SettleEdits(const ZYNIPLMComponent_var& iNextReference, Edits iEdits)
+{
+    if (iEdits == Edits::DropSilently)
+        return;
+
+    const bool refused = _toolbar->IsCommitRefused();
+    if (iEdits == Edits::Offer && !refused) {
+        // Working on in the session, the user is not asked.
+        if ((IsAuthoringObject(iNextReference) && !ShowsNavigatorObject()) || UserWantsCommit())
+            Commit();
+    } else if (refused && IsAuthoringObject(iNextReference) && Failed(_pProxyListener->GetCheckStatus())) {
+        _pProxyListener->DisplayError();
+    } else {
+        Inform(PanelMessage("ModificationNotSaved"));
+    }
+}
+
+void ZYNKWOPropManager::ReleaseObjects()
+{
+    UnsubscribeAccessibility();
+    for (const Shown& shown : std::exchange(_shownObjects, {})) {
+        ZYNPLMFrameServices::RemoveListenner(shown.proxy, _pProxyListener.Get());
+        ZYNPLMFrameServices::DetachProxy(shown.proxy);
+        if (const ZYNIInstance_var object = As<ZYNIInstance>(shown.object))
+            object->RemoveListener(_pSelectionListener);
+    }
+    _pProxyListener = nullptr;
+    if (_pRedrawListener) {
+        _pRedrawListener->SetReference({}, {});
+        _pRedrawListener->SetInstance({}, {});
+    }
+}
+
+void ZYNKWOPropManager::ShowHeading(const ZYNIPLMComponent_var& iReference)
+{
+    if (!iReference) {
+        _pSelectionLabel->SetText(PanelMessage("NoSelection"));
+        _pTypeSquare->SetImage(LoadIcon("I_AttributesNoSelection.png"));
+        return;
+    }
+    _pSelectionLabel->SetText(TitleOf(iReference));
+    _pTypeSquare->SetImage(
+        LoadIcon(ZYNPLMUserTypeServices::GetIcon(ZYNPLMUserTypeServices::GetUserTypeId(iReference)) + ".png"));
+}
+
+ZYNUnicodeString ZYNKWOPropManager::TitleOf(const ZYNIPLMComponent_var& iObject)
+{
+    const ZYNIAlias_var alias = As<ZYNIAlias>(iObject);
+    return alias ? "  " + alias->GetAlias() : ZYNUnicodeString();
+}
+
+void ZYNKWOPropManager::AddObject(const ZYNIPLMComponent_var& iObject, bool iIsInstance, bool iInSession)
+{
+    ZYNIInstance_var proxy;
+    ZYNPLMFrameServices::GenerateProxyFromComponent(iObject, ModeCode::Edition, proxy, InOut(_pProxyListener),
+                                                    /*iUserType=*/nullptr, /*iNotInSession=*/!iInSession,
+                                                    /*iCompleteNavigation=*/true, /*iRunCheck=*/true,
+                                                    /*iWithExtensions=*/true);
+    _shownObjects.push_back({iObject, proxy, iIsInstance});
+    if (!proxy)
+        return;
+
+    _plmCopyContext = ZYNPLMCopyDlgMngt::IsPLMCopyActive();
+    _pProxyListener->SetPLMCopyContext(_plmCopyContext);
+    _pProxyListener->CommitIfAtLeastOneEntityOK();
+    _pProxyListener->SetCreationFlag();
+    _pProxyListener->SetSingleErrorDisplayFlag();
+
+    ZYNPLMFrameServices::Propagate(proxy);
+    for (const ZYNIType_var& extension : ZYNQynObjectAttrReadUIServices::ListApplicativeExtensionTypesForUI(proxy))
+        ZYNPLMFrameServices::Propagate(proxy, /*iValuation=*/false, /*iMode=*/{}, /*iAttribute=*/{}, extension);
+    _pProxyListener->AddAssociatedStatusVisu(proxy, _toolbar->CommitButton(), "I_ZYNImmCommitProperties.png",
+                                             "I_ZYNImmCommitPropertiesKO.png", "I_ZYNImmCommitPropertiesFinalize.png",
+                                             kNothingToCommitIcon);
+}
+
+/// Other commands change in-session objects under the panel's eyes.
+void ZYNKWOPropManager::ListenToSession()
+{
+    if (ShowsNavigatorObject())
+        return;
+
+    if (!_pRedrawListener) {
+        _pRedrawListener = std::make_unique<ZYNKWORedrawListener>();
+        ZYNPLMSpaceServices::GetResolutionSpace(ZYNPLMSpaceServices::Zyn3DSpace)
+            .AddRedrawListener(*_pRedrawListener, {ZYNPLMCoreKind::Reference, ZYNPLMCoreKind::Instance});
+    }
+    for (const Shown& shown : _shownObjects) {
+        if (const ZYNIInstance_var object = As<ZYNIInstance>(shown.object))
+            object->AddListener(_pSelectionListener);
+        if (shown.isInstance)
+            _pRedrawListener->SetInstance(shown.object, shown.proxy);
+        else
+            _pRedrawListener->SetReference(shown.object, shown.proxy);
+    }
+}
