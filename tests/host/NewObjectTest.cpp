@@ -69,6 +69,9 @@ TEST_F(NewObjectTest, OKIsRefusedWithTheReasonsUntilTheObjectIsComplete)
     EXPECT_EQ(stored["Supplier"], "Acme");
     EXPECT_EQ(stored["BatchSize"], 50);
     EXPECT_EQ(stored["PartNumber"].ToText(), partNumber);
+
+    Click("Attributes");
+    EXPECT_EQ(TextOf("PartNumber"), partNumber);
 }
 
 TEST_F(NewObjectTest, CancelCreatesNothing)

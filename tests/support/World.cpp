@@ -8,13 +8,6 @@ void Require(const ZYNError_var& iError)
         iError->raise();
 }
 
-template <class T>
-T Require(ZYNResult<T> iResult)
-{
-    Require(iResult.error);
-    return std::move(iResult.value);
-}
-
 ZYNDatum TotalLength(const ZYNDatum& iCount, const ZYNDatum& iLength)
 {
     const std::optional<int> count = iCount.ToInteger();
@@ -116,7 +109,7 @@ ZYNIType_var World::TypeNamed(std::string_view iName)
 
 ZYNString World::Create(const ZYNPLMRecord& iRecord)
 {
-    return Require(Session().Create(iRecord));
+    return Session().Create(iRecord).Require();
 }
 
 ZYNString World::CreatePart(const ZYNString& iId, ZYNPLMValues iValues, ZYNListValZYNString iExtensions)
@@ -153,12 +146,12 @@ void World::SetFact(std::string_view iId, std::string_view iFact, const ZYNDatum
 
 ZYNQELNavPLMObj_var World::Navigate(std::string_view iId)
 {
-    return Require(Session().Navigate(iId));
+    return Session().Navigate(iId).Require();
 }
 
 ZYNPLMAuthoringObject_var World::Load(std::string_view iId)
 {
-    return Require(Session().Load(iId));
+    return Session().Load(iId).Require();
 }
 
 ZYNIPLMNavOccurrence_var World::Occurrence(std::string_view iId)
@@ -170,7 +163,7 @@ ZYNIPLMNavOccurrence_var World::Occurrence(std::string_view iId)
 
 ZYNPLMRecord World::Record(std::string_view iId)
 {
-    return Require(Session().Read(iId));
+    return Session().Read(iId).Require();
 }
 
 ZYNDatum World::Stored(std::string_view iId, std::string_view iAttribute)

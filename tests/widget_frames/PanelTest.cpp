@@ -1,0 +1,392 @@
+#include "core/ZYNPLMProxyListener.h"
+#include "tests/support/Application.h"
+#include "tests/support/Environment.h"
+#include "widget_frames/ZYNPLMAttributesCmd.h"
+#include "widget_frames/ZYNVidAttributeFilterBox.h"
+
+#include "platform/plm/Collaboration.h"
+#include "platform/plm/CopyDialog.h"
+#include "platform/plm/NavigatorServices.h"
+#include "platform/screen/Screen.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr const char* kWindow = "ImmersivePropDialogBox";
+const auto kQuestion = HasSubstr("Do you want to commit");
+const auto kCommitted = HasSubstr("were committed");
+const auto kNotSaved = HasSubstr("were not saved");
+
+/// The open panel, the parts "one" and "two", and "two.1", the instance of the second in the first.
+class Panel : public ApplicationTest
+{
+protected:
+    Panel()
+    {
+        CreatePart("one", {{"Count", 1}});
+        CreatePart("two", {{"Count", 2}});
+        Open();
+    }
+
+    static void Open()
+    {
+        fctCreateZYNPLMAttributesCmd();
+        RunUntilIdle();
+    }
+
+    static void Edit(std::string_view iResult)
+    {
+        SelectResult(iResult);
+        Click("SwitchEditionButton");
+    }
+
+    static void EditInTree(std::string_view iId)
+    {
+        SelectInTree(iId);
+        Click("SwitchEditionButton");
+    }
+
+    static std::string Heading() { return TextOf(Find<QLabel>("SelectionLabel")); }
+    static std::string Refusal() { return Find(kCommitRefused).toolTip().toStdString(); }
+
+    BlockingBoxes _boxes;
+};
+
+} // namespace
+
+TEST_F(Panel, FollowsTheSelectionAndThereIsOnlyOne)
+{
+    CreateInstance("two.1", "one", "two");
+    EXPECT_THAT(Heading(), HasSubstr("Select an object"));
+    EXPECT_FALSE(IsOnScreen("SwitchEditionButton"));
+
+    SelectResult("two.1");
+    EXPECT_EQ(TextOf("ImmersivePropAttributesExpander1"), "  two");
+    EXPECT_EQ(TextOf("ImmersivePropAttributesExpander2"), "  two.1");
+    EXPECT_FALSE(IsEditable("Count"));
+
+    Open();
+    SelectResult("one");
+    EXPECT_EQ(FindAll(kWindow).size(), 1U);
+    EXPECT_EQ(Heading(), "  one");
+    EXPECT_FALSE(IsOnScreen("ImmersivePropAttributesExpander1"));
+
+    SelectAll({Navigate("one"), Navigate("two")});
+    EXPECT_THAT(Heading(), HasSubstr("Several objects"));
+    EXPECT_FALSE(IsOnScreen("Count"));
+    EXPECT_EQ(ZYNPLMCollabTracker::Get().GetUsage("Attributes").opened, 2);
+}
+
+TEST_F(Panel, AnInstanceIsShownOnlyWhereItsAttributesMayBe)
+{
+    for (const auto& [fact, value] : {std::pair<const char*, ZYNDatum>(ZYNPLMFact::kFixedAttributes, true),
+                                      {ZYNPLMFact::kUnavailableCommands, "Other, InstanceProperties"}}) {
+        SetFact(CreateInstance(fact, "one", "two"), fact, value);
+        SelectResult(fact);
+        EXPECT_EQ(Heading(), "  two");
+        EXPECT_FALSE(IsOnScreen("Label")) << fact;
+    }
+}
+
+TEST_F(Panel, MerelySelectingAsksNothingAndStoresNothing)
+{
+    const ZYNPLMCEStamp stamp = Record("one").stamp;
+    for (int round = 0; round < 2; ++round) {
+        SelectResult("two");
+        SelectInTree("one");
+        Focus(FindField("Name"));
+        SelectResult("one");
+        Click("SwitchEditionButton");
+    }
+    SelectNothing();
+    EXPECT_THAT(_boxes.TakeTexts(), IsEmpty());
+    EXPECT_EQ(Record("one").stamp, stamp);
+}
+
+TEST_F(Panel, CommitTakesTheValueThatIsStillBeingTypedInBothObjects)
+{
+    Edit(CreateInstance("two.1", "one", "two"));
+    EXPECT_FALSE(IsOnScreen(kCommitAllowed));
+    Enter("Count", "5");
+    Type("Label", "spare");
+    Click(kCommitAllowed);
+
+    EXPECT_THAT(_boxes.TakeTexts(), ElementsAre(kCommitted));
+    EXPECT_EQ(Stored("two", "Count"), 5);
+    EXPECT_EQ(Stored("two.1", "Label"), "spare");
+    EXPECT_TRUE(IsEditable("Count"));
+    EXPECT_FALSE(IsOnScreen(kCommitAllowed));
+}
+
+TEST_F(Panel, AnErrorRefusesTheCommitAndDroppingTheEditIsTold)
+{
+    Edit("one");
+    Enter("Count", "-1");
+    _boxes.TakeTexts();
+    EXPECT_THAT(Refusal(), HasSubstr(kNegativeCount));
+
+    Click(kCommitRefused);
+    SelectResult("two");
+    EXPECT_THAT(_boxes.TakeTexts(), ElementsAre(kNotSaved));
+    EXPECT_EQ(Stored("one", "Count"), 1);
+}
+
+TEST_F(Panel, ACommitThatComesSecondFailsAndKeepsTheEditsAndTheMode)
+{
+    Edit("one");
+    Enter("Count", "5");
+    WriteAsOther("one", {{"Count", 9}});
+    _boxes.Answer("Yes");
+    Click("SwitchEditionButton");
+
+    EXPECT_THAT(_boxes.TakeTexts(), ElementsAre(kQuestion));
+    EXPECT_THAT(ShownErrors(), testing::SizeIs(1));
+    EXPECT_EQ(Stored("one", "Count"), 9);
+    EXPECT_EQ(TextOf("Count"), "5");
+    EXPECT_TRUE(IsEditable("Count"));
+    EXPECT_EQ(ZYNPLMCollabTracker::Get().GetUsage("Attributes").failed, 1);
+}
+
+TEST_F(Panel, EveryWayOutAsksAboutAHalfTypedValueAndStoresItOnlyOnYes)
+{
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"another result", [] { SelectResult("two"); }},
+        {"an object in the session", [] { SelectInTree("two"); }},
+        {"nothing", [] { SelectNothing(); }},
+        {"the other mode", [] { Click("SwitchEditionButton"); }},
+        {"minimising", [] { Click("MinimizePanel"), SelectNothing(); }},
+        {"closing the panel", [] { Click("ClosePanel"); }},
+        {"closing the window", [] { ZYNScreen::Get().GetMainWindow().close(), RunUntilIdle(); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        for (const char* answer : {"No", "Yes"}) {
+            SCOPED_TRACE(std::string(way) + ", " + answer);
+            ZYNScreen::Get().GetMainWindow().show();
+            if (IsOnScreen("ClosePanel"))
+                Click("ClosePanel");
+            Open();
+            WriteAsOther("one", {{"Name", "one"}});
+            Edit("one");
+            Type("Name", "typed");
+            _boxes.Answer(answer);
+            leave();
+
+            const bool yes = answer == std::string("Yes");
+            EXPECT_THAT(_boxes.TakeTexts(),
+                        testing::Conditional(yes, ElementsAre(kQuestion, kCommitted), ElementsAre(kQuestion)));
+            EXPECT_EQ(Stored("one", "Name"), yes ? "typed" : "one");
+            EXPECT_EQ(Stored("two", "Name"), "two");
+            SelectNothing();
+        }
+    }
+}
+
+TEST_F(Panel, WorkingOnInTheSessionCommitsWithoutAsking)
+{
+    EditInTree("one");
+    Type("Count", "5");
+    SelectInTree("two");
+
+    EXPECT_THAT(_boxes.TakeTexts(), ElementsAre(HasSubstr("in the session")));
+    EXPECT_EQ(Stored("one", "Count"), 5);
+    EXPECT_EQ(TextOf("Count"), "2");
+}
+
+TEST_F(Panel, AnObjectInTheSessionIsEditedThereAndNotAmongTheResults)
+{
+    Load("one");
+    Edit("one");
+    EXPECT_FALSE(IsEditable("Count"));
+    SelectInTree("one");
+    EXPECT_TRUE(IsEditable("Count"));
+}
+
+TEST_F(Panel, RefreshDropsTheEditsAndSaysSo)
+{
+    Edit("one");
+    Enter("Count", "5");
+    WriteAsOther("one", {{"Count", 9}});
+    Click("RefreshButton");
+    EXPECT_THAT(_boxes.TakeTexts(), ElementsAre(kNotSaved));
+    EXPECT_EQ(TextOf("Count"), "9");
+}
+
+TEST_F(Panel, OnlyNewsOfAShownObjectMakesItStaleUntilItIsRefreshed)
+{
+    Edit("one");
+    ASSERT_FALSE(Session().SetReserved("two", true));
+    EXPECT_TRUE(IsEditable("Count"));
+
+    Type("Count", "5");
+    ASSERT_FALSE(Session().SetReserved("one", true));
+    RunUntilIdle();
+    EXPECT_FALSE(IsEditable("Count"));
+    EXPECT_THAT(Refusal(), HasSubstr("changed elsewhere"));
+
+    Click("RefreshButton");
+    EXPECT_THAT(_boxes.TakeTexts(), ElementsAre(kNotSaved));
+    EXPECT_TRUE(IsEditable("Count"));
+}
+
+TEST_F(Panel, FollowsWhatOtherCommandsDoToAnObjectInTheSession)
+{
+    EditInTree("one");
+    for (const bool editable : {false, true}) {
+        SetFact("one", ZYNPLMFact::kNotEditable, !editable);
+        ASSERT_FALSE(Load("one")->Reload());
+        RunUntilIdle();
+        EXPECT_EQ(IsEditable("Count"), editable);
+    }
+
+    ASSERT_EQ(Load("one")->SetContent("Count", 7), S_OK);
+    EXPECT_FALSE(IsEditable("Count"));
+    Click("RefreshButton");
+    EXPECT_EQ(TextOf("Count"), "7");
+}
+
+TEST_F(Panel, InTheCopyDialogItSavesForTheCopyAndLeavesTheOriginal)
+{
+    ZYNPLMCopyDlgMngt::Get().SetState(ZYNPLMCopyDlgMngt::State::Active);
+    Edit("one");
+    Enter("Count", "5");
+    Click(kCommitAllowed);
+    EXPECT_THAT(_boxes.TakeTexts(), ElementsAre(HasSubstr("saved for the copy")));
+    EXPECT_EQ(Stored("one", "Count"), 1);
+    EXPECT_EQ(TextOf("Count"), "5");
+}
+
+TEST_F(Panel, UnderAChangeActionAnInstanceIsCommittedWithItsEnds)
+{
+    Session().SetFact(ZYNSessionFact::kCurrentAction, "CA-1");
+    ZYNUnicodeString ends;
+    Logic("TestInstance").finalization = [&](ZYNPLMRuleRun& ioRun) {
+        ends = ioRun.Get(Internal::kPLMIDFrom).ToText() + " > " + ioRun.Get(Internal::kPLMIDTo).ToText();
+    };
+    Edit(CreateInstance("two.1", "one", "two"));
+    Enter("Position", "3");
+    Click(kCommitAllowed);
+    EXPECT_EQ(ends, "one > two");
+}
+
+TEST_F(Panel, AListIsEditedInItsDialogAndCommitted)
+{
+    WriteAsOther("one", {{"Tags", ZYNDatumList{"a", "b"}}});
+    Edit("one");
+    Click("TagsButton");
+    Click("_RemoveAllPB");
+    Click("OK");
+    Click(kCommitAllowed);
+    EXPECT_EQ(Stored("one", "Tags"), ZYNDatum(ZYNDatumList{}));
+}
+
+TEST_F(Panel, OpenCalendarsAndFilterBoxesPutNothingOnTheNextObject)
+{
+    Edit("one");
+    Click("FilterButton");
+    Click("ReleasedButton");
+    SelectResult("two");
+    EXPECT_FALSE(IsOnScreen("Calendar"));
+
+    Click("ClosePanel");
+    EXPECT_FALSE(IsOnScreen("ImmersiveFilterAttributeBox"));
+    EXPECT_THAT(_boxes.TakeTexts(), IsEmpty());
+}
+
+TEST_F(Panel, EndsWithTheLastDocumentAndGivesWayToTheCommandThatItDisplaced)
+{
+    Click("ClosePanel");
+    ZYNCommandHeader& displaced =
+        ZYNCommandHeader::CreateHeader("PLMPaillettes", [](void*) { return new ZYNCommand(nullptr, "Displaced"); }, "");
+    displaced.StartCommand();
+    Open();
+    EXPECT_FALSE(displaced.IsCommandRunning());
+
+    ZYNWindowLayout& layout = Frame().GetCurrentLayout();
+    ZYNDocumentWindow& first = *layout.GetCurrentWindow();
+    layout.OpenWindow();
+    SelectResult("two");
+    EXPECT_EQ(Heading(), "  two");
+    Click("ClosePanel");
+    EXPECT_TRUE(displaced.IsCommandRunning());
+
+    Open();
+    layout.CloseWindow(*layout.GetCurrentWindow());
+    layout.CloseWindow(first);
+    RunUntilIdle();
+    EXPECT_FALSE(IsOnScreen(kWindow));
+}
+
+TEST_F(Panel, AsADialogItIsModalWhileThereIsSomethingToCommit)
+{
+    WITH_SWITCHES("ActivateModalBehaviorInAttributes=1");
+    Edit("one");
+    const auto& dialog = dynamic_cast<ZYNVidFraDialog&>(*ZYNScreenWidget::FromNative(&Find(kWindow)));
+    EXPECT_FALSE(dialog.GetModalFlag());
+    Enter("Count", "5");
+    EXPECT_TRUE(dialog.GetModalFlag());
+    Click(kCommitAllowed);
+    EXPECT_FALSE(dialog.GetModalFlag());
+}
+
+TEST_F(Panel, TheFilterBoxHidesAttributesOnOKAloneAndKeepsTheEdits)
+{
+    Edit(CreateInstance("two.1", "one", "two"));
+    Enter("Count", "5");
+    for (const char* button : {"Cancel", "OK"}) {
+        EXPECT_TRUE(IsOnScreen("Ratio"));
+        Click("FilterButton");
+        Click("FilterButton");
+        QWidget& box = Find("ImmersiveFilterAttributeBox");
+        SaveScreenshot(box, "filter-box");
+        Click(FindField("Ratio", &box));
+        Click("##_Position");
+        Click(button);
+    }
+    EXPECT_FALSE(IsOnScreen("Ratio"));
+    EXPECT_FALSE(IsOnScreen("Position"));
+    EXPECT_EQ(TextOf("Count"), "5");
+    EXPECT_TRUE(IsOnScreen(kCommitAllowed));
+}
+
+TEST_F(Panel, AFilterBoxWithReorderingRemembersTheOrderBelowItsPinnedEntry)
+{
+    Define({.name = "Bolt", .attributes = {{.name = "A", .identifier = true}, {.name = "B"}, {.name = "C"}}});
+    const auto open = [] {
+        const ZYNListValZYNUnicodeString extra = {"DisplayName"};
+        auto* const box = new ZYNVidAttributeFilterBox;
+        box->SetPreference("Columns", "IdentificationAttributes", &extra, &extra, nullptr, nullptr);
+        box->EnableReordering();
+        box->BuildBox({Make<ZYNIInstance>(TypeNamed("Bolt"))}, {}, /*iWithExtensions=*/false);
+        RunUntilIdle();
+    };
+    // From top to bottom, with the checked ones marked.
+    const auto rows = [] {
+        std::map<int, std::string> byHeight;
+        for (const char* name : {"DisplayName", "A", "B", "C"})
+            byHeight[FindField(name).y()] = name + std::string(FindField(name).property("checked").toBool() ? "*" : "");
+        ZYNListValZYNString names;
+        for (const auto& [height, name] : byHeight)
+            names.Append(name);
+        return Join(names, " ");
+    };
+
+    open();
+    EXPECT_EQ(rows(), "DisplayName A* B C");
+    EXPECT_FALSE(IsOnScreen("UPA"));
+    Click("UPC");
+    Click("DNA");
+    Click("AllCheckBox");
+    Click("OK");
+
+    open();
+    EXPECT_EQ(rows(), "DisplayName* C* A* B*");
+    Click("ResetOrderBox");
+    EXPECT_EQ(rows(), "DisplayName* A* B* C*");
+}
