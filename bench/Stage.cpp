@@ -1,5 +1,7 @@
 #include "bench/Stage.h"
 
+#include "core/ZYNPLMProxyListener.h"
+
 #include "platform/application/Frame.h"
 #include "platform/modeler/Module.h"
 #include "platform/plm/BusinessLogic.h"
@@ -10,6 +12,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMainWindow>
+#include <QTimer>
 
 #include <fstream>
 
@@ -137,7 +140,9 @@ void Stage::SelectNothing()
 
 void Stage::Commit()
 {
-    Click("CommitButton");
+    // The box that tells of the outcome waits for an answer.
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    Click(kCommitAllowed);
 }
 
 QWidget& Stage::Area()

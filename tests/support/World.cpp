@@ -174,7 +174,7 @@ ZYNDatum World::Stored(std::string_view iId, std::string_view iAttribute)
 void World::WriteAsOther(std::string_view iId, ZYNPLMValues iValues)
 {
     const ZYNPLMChange change{.id = iId, .stamp = Record(iId).stamp, .values = std::move(iValues)};
-    Require(Session().GetStore().Write({change}, kOtherUser));
+    Session().GetStore().Write({change}, kOtherUser).Require();
 }
 
 void World::ReserveAsOther(std::string_view iId, bool iReserved)
