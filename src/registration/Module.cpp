@@ -27,7 +27,7 @@ constexpr ZYNEntry::Implementation kEditor{ZYNIEditProperties::ClassName(), Edit
 /// All that the platform knows of this library.
 const std::initializer_list<ZYNRegistrationEntry> kTable = {
     // The core
-    ZYNEntry::Interface{ZYNIPLMMigrationItf::ClassName(), ZYNIPLMMigrationItf::kIdentifier},
+    kDeclared<ZYNIPLMMigrationItf>,
     ZYNEntry::Component{ZYNETypeEditAttributes::ClassName(), &ZYNETypeEditAttributes::Create},
     ZYNEntry::Implementation{ZYNITypeEditAttributes::ClassName(), ZYNETypeEditAttributes::ClassName()},
     ZYNEntry::Implementation{PLMIPosChangeCurrentDisciplineListener::ClassName(), ZYNETypeEditAttributes::ClassName()},
