@@ -30,6 +30,7 @@ ZYNDatumList ProposedValues(const ZYNAttributeInfos& iAttribute)
     return authorized.IsEmpty() ? ToData(iAttribute.Type()->GetValues()) : authorized;
 }
 
+/// A value that the caller gave stays; otherwise the default comes before the first proposed value.
 void GiveFirstValue(const ZYNAttributeInfos& iAttribute, ZYNIQynParm& ioValue, ZYNListValZYNString& ioInitialised)
 {
     const auto write = [&](const ZYNDatum& iValue) {
@@ -40,11 +41,11 @@ void GiveFirstValue(const ZYNAttributeInfos& iAttribute, ZYNIQynParm& ioValue, Z
     if (ioValue.IsSet()) {
         if (iAttribute.Name() != kDiscipline)
             ioInitialised.Append(iAttribute.Name());
+    } else if (iAttribute.GetDefaultValue().IsSet()) {
+        write(iAttribute.GetDefaultValue());
     } else if (const ZYNDatumList proposed = ProposedValues(iAttribute); !proposed.IsEmpty()) {
         write(proposed[1]);
     }
-    if (iAttribute.GetDefaultValue().IsSet())
-        write(iAttribute.GetDefaultValue());
 }
 
 /// Gives the names of the attributes that start with a value.

@@ -80,9 +80,9 @@ ZYNStatus ZYNPLMFrameServices::Initialize(const ZYNIInstance_var& ioProxy, const
 
     ZYNError::ZYNCleanLastError();
     if (newerRoute) {
-        if (!operation.IsEmpty())
-            ZYNQynPLMNavServices::InitializeProxyWithBusinessLogic(ioProxy, {operation, parameters});
-        return S_OK;
+        if (operation.IsEmpty())
+            return S_OK;
+        return ZYNQynPLMNavServices::InitializeProxyWithBusinessLogic(ioProxy, {operation, parameters});
     }
 
     ApplyUserType(ioProxy, iUserType);

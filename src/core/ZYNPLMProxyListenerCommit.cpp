@@ -4,6 +4,7 @@
 #include "platform/knowledge/AttributeServices.h"
 #include "platform/modeler/Module.h"
 #include "platform/plm/CopyDialog.h"
+#include "platform/plm/Errors.h"
 #include "platform/plm/NavigatorServices.h"
 #include "platform/system/MsgCatalog.h"
 
@@ -58,10 +59,30 @@ Refusal WriteToNavigatorObject(const ZYNIInstance_var& ioProxy, const ZYNListVal
     return std::nullopt;
 }
 
+/// A stored object takes its values one at a time, so one that it can never store must be found before the first.
+Refusal FindUnstorable(const ZYNIInstance& iProxy, const ZYNListValZYNString& iNames, const ZYNPLMObject& iObject)
+{
+    for (const ZYNString& name : iNames) {
+        if (iProxy.HasDynamicAttribute(name) || iObject.HasDynamicAttribute(name))
+            continue;
+        const auto attribute = iObject.FindAttribute(name);
+        const ZYNString& id = iObject.GetPLMID().GetKey();
+        if (!attribute)
+            return ReasonFor(MakePLMError(ZYNPLMErrorKey::kUnknownAttribute, {id, name}));
+        if (!IsStorable(*attribute))
+            return ReasonFor(MakePLMError(ZYNPLMErrorKey::kNotStorable, {id, attribute->GetNLSName()}));
+    }
+    return std::nullopt;
+}
+
 /// Every value is tried; the first that is refused gives the reason.
 Refusal WriteToInstance(const ZYNIInstance& iProxy, const ZYNListValZYNString& iNames, ZYNIInstance& ioInstance)
 {
-    Refusal refusal;
+    const auto* const stored = dynamic_cast<const ZYNPLMObject*>(&ioInstance);
+    Refusal refusal = stored ? FindUnstorable(iProxy, iNames, *stored) : std::nullopt;
+    if (refusal)
+        return refusal;
+
     for (const ZYNString& name : iNames) {
         const ZYNIValue_var value = iProxy.GetValue(name);
         const bool isProxysOwn = iProxy.HasDynamicAttribute(name) && !ioInstance.GetValue(name);

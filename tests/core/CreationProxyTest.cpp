@@ -90,6 +90,13 @@ TEST_F(CreationProxy, TakesCopiesOfTheGivenValuesInEveryModeAndIsChecked)
     EXPECT_FALSE(edited->GetValue("Supplier")->IsSet());
 }
 
+TEST_F(CreationProxy, AGivenValueIsNotReplacedByTheDefault)
+{
+    const ZYNIInstance_var proxy = OfKnowledgeType(TypeNamed("TestPart"), {Factory::CreateInteger("Count", 5)});
+    EXPECT_EQ(TextOf(proxy, "Count"), "5");
+    EXPECT_TRUE(ZYNPLMProxyListener::ModifiedAttributesOf(proxy).Contains("Count"));
+}
+
 TEST_F(CreationProxy, OpensWritableAttributesAndThePrimaryTypeEvenInTheOlderEdition)
 {
     const ZYNIType_var type = Define({.name = "Sample",

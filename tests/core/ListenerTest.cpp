@@ -216,6 +216,17 @@ TEST_P(CommitTest, AReservationStopsTheCommitUntilItEnds)
     ExpectSuccess();
 }
 
+TEST_P(CommitTest, OneValueThatCannotBeStoredKeepsAllTheOthersOut)
+{
+    Edit(_proxy, ZYNQynPLMDefinitions::Attribute_majorrevision, "Z");
+    Edit(_proxy, "Count", 2);
+    EXPECT_EQ(Commit(_proxy, {_bolt}), E_FAIL);
+    EXPECT_EQ(Stored("bolt", "Notes"), ZYNDatum("old"));
+    EXPECT_NE(Stored("bolt", "Count"), ZYNDatum(2));
+    EXPECT_EQ(TextOf(_bolt, "Notes"), "old");
+    EXPECT_THAT(Modified(_proxy), testing::IsSupersetOf({"Notes", "Count"}));
+}
+
 TEST_P(CommitTest, WhatTheFinalisationSetsIsWrittenToo)
 {
     Logic("TestPart").finalization = [](ZYNPLMRuleRun& ioRun) { ioRun.Set("Serial", "S-1"); };
@@ -406,11 +417,15 @@ TEST_F(ListenerTest, ACoupledProxyIsInitialisedFromItsSource)
     Edit(source, "Notes", "handed on");
     ZYNPLMAttributeUtilities::AddAttribute(Internal::kCopyTo, coupled, source);
     EXPECT_EQ(TextOf(coupled, "Notes"), "handed on");
+    EXPECT_FALSE(coupled->HasDynamicAttribute(Internal::kInitBLFailed));
 
-    Session().SetFact(ZYNSessionFact::kOlderCreation, true);
-    Logic("TestPart").initialization = [](ZYNPLMRuleRun& ioRun) { ioRun.Fail("No number is left."); };
-    RunEvent(coupled, Event::InitializeProxy);
-    EXPECT_EQ(TextOf(coupled, Internal::kInitBLFailed), "No number is left.");
+    for (const bool olderRoute : {false, true}) {
+        const ZYNUnicodeString reason = olderRoute ? "No number is left." : "No name is left.";
+        Session().SetFact(ZYNSessionFact::kOlderCreation, olderRoute);
+        Logic("TestPart").initialization = [reason](ZYNPLMRuleRun& ioRun) { ioRun.Fail(reason); };
+        RunEvent(coupled, Event::InitializeProxy);
+        EXPECT_EQ(TextOf(coupled, Internal::kInitBLFailed), reason);
+    }
 }
 
 TEST_F(ListenerTest, ASheetEditReachesTheSelectedProxiesThatMayTakeIt)
