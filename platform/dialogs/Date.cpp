@@ -103,6 +103,7 @@ ZYNImmDateCombo::ZYNImmDateCombo(ZYNDialog* iParent, ZYNString iName, ZYNDateEnt
 {
     constexpr int kDateAndTimeCharacters = 25;
     SetVisibleTextWidth(kDateAndTimeCharacters);
+    ChooseInOpenListOnly();
 }
 
 void ZYNImmDateCombo::Build()

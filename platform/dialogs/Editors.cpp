@@ -257,6 +257,11 @@ void ZYNDlgCombo::SetField(const ZYNUnicodeString& iText)
     _combo.SetText(iText);
 }
 
+void ZYNDlgCombo::ChooseInOpenListOnly()
+{
+    _combo.OpenOnArrows();
+}
+
 void ZYNDlgCombo::Announce(ZYNEvent iEvent)
 {
     const ZYNCommand_var alive = this;

@@ -127,6 +127,8 @@ class ZYNDlgCombo : public ZYNDlgEntry
     void SetField(const ZYNUnicodeString& iText);
 
 protected:
+    /// For lines that are commands: none is chosen by a key while the list is closed.
+    void ChooseInOpenListOnly();
     /// The field's text as it was last set or announced.
     const ZYNUnicodeString& GetSettledField() const { return _settledText; }
     /// Sends the event and then `kModified`.

@@ -40,6 +40,12 @@ void Show(QLineEdit& ioLine, const QString& iText)
     ioLine.setCursorPosition(0);
 }
 
+bool MovesInList(const QKeyEvent& iEvent)
+{
+    const int key = iEvent.key();
+    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+}
+
 /// Drops the last digits, where binary arithmetic leaves its traces: 0.1 + 0.2 is 0.3.
 double RoundStep(double iValue)
 {
@@ -482,6 +488,9 @@ void ZYNComboField::initStyleOption(QStyleOptionComboBox* oOption) const
 
 void ZYNComboField::keyPressEvent(QKeyEvent* ioEvent)
 {
+    if (_opensOnArrows && MovesInList(*ioEvent))
+        return showPopup();
+
     const bool erases = ioEvent->key() == Qt::Key_Delete || ioEvent->key() == Qt::Key_Backspace;
     if (erases && _clearable && !isEditable() && !GetText().IsEmpty()) {
         Select(-1);

@@ -163,6 +163,8 @@ public:
     void AllowTyping();
     /// Lets Delete and Backspace empty a combo that cannot be typed in, as a finished edit.
     void AllowClearing() { _clearable = true; }
+    /// Has the arrow and page keys open the list, where they would choose the next line unseen.
+    void OpenOnArrows() { _opensOnArrows = true; }
 
     /// Inserts a line; at the end for a negative position.
     void InsertLine(const ZYNUnicodeString& iText, int iPosition = -1);
@@ -194,6 +196,7 @@ private:
     std::vector<ZYNUnicodeString> _lines;
     QString _unlisted; // shown while no line is selected
     bool _clearable = false;
+    bool _opensOnArrows = false;
 };
 
 /// A plain text, never markup, or a picture.

@@ -54,10 +54,11 @@ ZYNIQynParm_var ZYNPLMDlgAttributeFrame::GetFollowedParameter() const
 
 ZYNStatus ZYNPLMDlgAttributeFrame::SubscribeParmEvents()
 {
-    const ZYNIQynParm_var followed = GetFollowedParameter();
-    if (!followed)
+    // Subscribed twice, the row would run business logic twice for each edit.
+    if (Failed(UnsubscribeParmEvents()))
         return E_FAIL;
-    ZYNCallbackManager& events = followed->GetEvents();
+
+    ZYNCallbackManager& events = GetFollowedParameter()->GetEvents();
     AddCallback(events, ZYNIParmEvents::kValueChanged, &ZYNPLMDlgAttributeFrame::UpdateMandatoryLight);
     AddCallback(events, ZYNIParmEvents::kValueChanged, &ZYNPLMDlgAttributeFrame::OnValueChanged);
     AddCallback(events, ZYNIParmEvents::kUserAccessChanged, &ZYNPLMDlgAttributeFrame::OnUserAccessChanged);

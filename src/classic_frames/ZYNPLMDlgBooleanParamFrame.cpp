@@ -59,5 +59,5 @@ void ZYNPLMDlgBooleanParamFrame::Show()
 
 void ZYNPLMDlgBooleanParamFrame::OnUserChange()
 {
-    Attribute().WriteIfChanged(_combo ? _combo->GetField() == BooleanText(true) : _yes->IsChecked());
+    Attribute().WriteChoice(_combo ? _combo->GetField() == BooleanText(true) : _yes->IsChecked());
 }

@@ -91,7 +91,7 @@ void ZYNPLMDlgDateParamFrame::OnDateModified()
 void ZYNPLMDlgDateParamFrame::OnAuthorizedDateChosen()
 {
     if (const std::optional<ZYNDatum> date = _authorizedCombo->GetChosenValue())
-        Attribute().WriteIfChanged(*date);
+        Attribute().WriteChoice(*date);
 }
 
 void ZYNPLMDlgDateParamFrame::OnCalendarButton()

@@ -233,7 +233,7 @@ void ZYNPLMDlgMVADataPanel::OnOKCB()
 {
     const ZYNDatum before = _list->Content();
     const ZYNDatum values = CollectValues();
-    if (Failed(_list->Valuate(values))) {
+    if (EditedAttribute::IsLocked(*_list) || Failed(_list->Valuate(values))) {
         ZYNDlgNotify::Display(this, "ValuesRefused", ZYNDlgStyle::Notice,
                               ZYNMsgCatalog::BuildMessage(ClassName(), "ValuesRefused"), GetTitle());
         return;

@@ -46,7 +46,7 @@ void QuantityEditor::RefreshCombo()
 void QuantityEditor::OnComboSelect()
 {
     if (const std::optional<ZYNDatum> chosen = _lines.ValueAt(_combo->GetSelectedIndex()))
-        WriteChoice(*chosen);
+        Attribute().WriteChoice(*chosen);
 }
 
 ZYNUnicodeString QuantityEditor::StoredText() const

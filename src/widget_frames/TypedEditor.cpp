@@ -73,12 +73,6 @@ void TypedEditor::MarkWhenTyping(ZYNVidCtlAbstractEditor* iField)
                              [this, iField] { OnTextChanged(*iField); });
 }
 
-void TypedEditor::WriteChoice(const ZYNDatum& iValue) const
-{
-    if (Parameter().Content() != iValue)
-        _attribute.Write(iValue);
-}
-
 ZYNVidCtlLineEditor* TypedEditor::AddLineEditor(const ZYNString& iName)
 {
     return Place(ZYNVidCtlLineEditor::CreateEditor(this, iName), kFieldSize);

@@ -55,8 +55,6 @@ protected:
     }
     /// Has the proxy told as soon as the user begins to change the field's text.
     void MarkWhenTyping(ZYNVidCtlAbstractEditor* iField);
-    /// Writes a value that the user picked, unless it is stored. One that is only implied is not.
-    void WriteChoice(const ZYNDatum& iValue) const;
 
     /// Puts the widget in the editor's first cell.
     template <class Widget>

@@ -23,7 +23,7 @@ void ZYNPLMVidDlgEnumParamFrame::Build()
         return;
     }
 
-    _combo = Place(new Combo(this, Name(), Combo::Entry::Listed));
+    _combo = Place(new Combo(this, Name(), Combo::Entry::Free));
     _combo->AddItems(_choices.Lines());
     for (const ZYNEvent edit : {Combo::GetComboSelectNotification(), Combo::GetEditModifyNotification()})
         OnEdit(_combo, edit, &ZYNPLMVidDlgEnumParamFrame::OnComboChanged);

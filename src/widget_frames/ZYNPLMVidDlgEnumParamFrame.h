@@ -5,8 +5,8 @@
 
 class ZYNVidCtlImageAndLabelCombo;
 
-/// The editor of an enumeration: a combo of its display names, which the user clears to take the value away. Built
-/// writable, it gives an attribute without a value the first one.
+/// The editor of an enumeration: a combo in which a display name is chosen or typed, and which the user clears to
+/// take the value away. Built writable, it gives an attribute without a value the first one.
 class ZYNPLMVidDlgEnumParamFrame final : public TypedEditor
 {
 public:

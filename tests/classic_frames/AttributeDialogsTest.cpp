@@ -151,6 +151,18 @@ TEST_F(MultiValueDialog, ItMayOutliveItsRow)
     EXPECT_THAT(TakeJournal(), ElementsAre("Value=b"));
 }
 
+TEST_F(MultiValueDialog, ItDoesNotWriteAListThatWasLockedWhileItWasOpen)
+{
+    Open({}, ZYNDatumList{"a"});
+    Enter("#1", "b");
+    Parameter().SetReadOnly(true);
+
+    BlockingBoxes boxes;
+    Click("OK");
+    EXPECT_EQ(boxes.TakeTexts().size(), 1);
+    EXPECT_EQ(Value(), ZYNDatumList{"a"});
+}
+
 TEST_F(MultiValueDialog, ItStaysOpenWhenTheObjectRefusesTheValues)
 {
     _object = Load(CreatePart("bolt", {{"Tags", ZYNDatumList{"a"}}}));

@@ -177,6 +177,7 @@ TEST_F(AttributeRow, TheConfidentialityFollowsTheSecurityLevel)
     _object = Watch(Make<ZYNIInstance>(
         Define({.name = "Secret", .attributes = {{.name = "V_confidentiality"}, {.name = "V_sec_level"}}})));
     ZYNPLMDlgAttributeFrame& row = AddRow("V_confidentiality", EditMode::kCreation);
+    EXPECT_EQ(row.SubscribeParmEvents(), S_OK); // a second time, which must not double the checks
     SetElsewhere("1", "V_sec_level");
     EXPECT_THAT(TakeJournal(), ElementsAre("V_sec_level=1", "CheckAttributesModification", "DisplayAttributesErrors"));
 

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -143,6 +144,28 @@ TEST_F(TypedFrames, AnEditMayLockTheVeryFieldThatItIsMadeIn)
     EXPECT_FALSE(IsEditable("Value"));
 }
 
+TEST_F(TypedFrames, AFieldThatIsLockedInTheMiddleOfAnEditIsNotWritten)
+{
+    const std::tuple<const char*, ZYNDatum, const char*, const char*> cases[] = {
+        {"String", "old", "Value", "half"},
+        {"Integer", 1, "Value", "2"},
+        {"Real", 0.5, "Value", "2"},
+        {"Length", 0.002, kDimensionField, "3"},
+        {"Length", 0.002, kDimensionField, ""},
+        {"Date", May(1), "Value", "2024-05-02"},
+    };
+    for (const auto& [type, stored, field, typed] : cases) {
+        SCOPED_TRACE(type);
+        Show({.type = type}, stored);
+        const std::string before = TextOf(field);
+        Type(field, typed);
+        Parameter().SetReadOnly(true);
+        RunUntilIdle();
+        EXPECT_EQ(TextOf(field), before);
+        EXPECT_THAT(TakeWrites(), IsEmpty());
+    }
+}
+
 TEST_F(TypedFrames, AWriteThatTheObjectRefusesIsTakenBack)
 {
     _object = Load(CreatePart("bolt", {{"Notes", "old"}, {"Ratio", 0.5}, {"Length", 0.002}}));
@@ -192,6 +215,11 @@ TEST_F(TypedFrames, ARadioButtonWritesOnlyAValueThatIsNotStored)
     SetElsewhere(false);
     EXPECT_TRUE(Find<QAbstractButton>("ValueNo").isChecked());
     EXPECT_FALSE(Find<QAbstractButton>("ValueYes").isChecked());
+
+    Show({.type = "Boolean", .implicitDefault = true});
+    Click("ValueNo");
+    EXPECT_EQ(Value(), false);
+    EXPECT_TRUE(Find<QAbstractButton>("ValueNo").isChecked());
 }
 
 TEST_F(TypedFrames, ACompactBooleanIsACombo)
@@ -226,6 +254,17 @@ TEST_F(TypedFrames, ADateIsTypedPickedAndCleared)
         Enter("Value", "");
         EXPECT_THAT(TakeJournal(), ElementsAre("Value=", "CheckAttributesModification", "DisplayAttributesErrors"));
     }
+}
+
+TEST_F(TypedFrames, AnArrowKeyOpensTheListOfADateAndDoesNotMakeItToday)
+{
+    Show({.type = "Date"}, May(1));
+    QComboBox& combo = Find<QComboBox>("Value");
+    Press(combo, Qt::Key_Down);
+    EXPECT_TRUE(QApplication::activePopupWidget());
+    combo.hidePopup();
+    RunUntilIdle();
+    EXPECT_EQ(Value(), May(1));
 }
 
 TEST_F(TypedFrames, AnAuthorizedDateIsWrittenWithItsExactTime)
@@ -421,16 +460,6 @@ TEST_F(TypedFrames, OnlyAFrameBuiltWritableFollowsTheUsersAccess)
 }
 
 // Texts
-
-TEST_F(TypedFrames, ATextThatIsLockedInTheMiddleOfAnEditIsNotWritten)
-{
-    Show({}, "old");
-    Type("Value", "half");
-    Parameter().SetReadOnly(true);
-    RunUntilIdle();
-    EXPECT_EQ(TextOf("Value"), "old");
-    EXPECT_THAT(TakeWrites(), IsEmpty());
-}
 
 TEST_F(TypedFrames, ATextIsMarkedAtItsFirstKeyAndWrittenWhenFinished)
 {

@@ -365,14 +365,20 @@ TEST_F(TypedEditors, TwoAuthorizedDatesOrMoreAreChosenInACombo)
 
 // Enumerations
 
-TEST_F(TypedEditors, AnEnumerationIsChosenByItsNamesAndCleared)
+TEST_F(TypedEditors, AnEnumerationIsChosenOrTypedByItsNamesAndCleared)
 {
     Show(AwkwardPart());
     EXPECT_THAT(LinesOf("Finish"), ElementsAre("Raw", "Painted", "Polished"));
     Choose("Finish", "Raw");
     EXPECT_EQ(Value("Finish"), "raw");
     EXPECT_EQ(TextOf("Finish"), "Raw");
-    Press(FindField("Finish"), Qt::Key_Delete);
+
+    for (const char* typed : {"Painted", "painted", "Pain"}) {
+        Enter("Finish", typed);
+        EXPECT_EQ(Value("Finish"), "painted") << typed;
+        EXPECT_EQ(TextOf("Finish"), "Painted") << typed;
+    }
+    Enter("Finish", "  ");
     EXPECT_FALSE(Value("Finish").IsSet());
 
     Parameter("Finish").SetChoices({3, 0, 2});

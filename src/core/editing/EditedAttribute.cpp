@@ -26,6 +26,11 @@ bool EditedAttribute::IsWritableUnlessExempt(bool iOwnRight) const
     return iOwnRight || (Switch::ForceWritableAttr && ZYNGetEnv("DoNotChangeAttrUserAcess").value_or("") != Name());
 }
 
+bool EditedAttribute::IsLocked(const ZYNIQynParm& iParameter)
+{
+    return !IsWritable(!iParameter.IsReadOnly());
+}
+
 bool EditedAttribute::IsGrantedToUser() const
 {
     return _parameter && !_parameter->IsReadOnly() && _parameter->GetUserAccess() == ZYNUserAccess::ReadWrite;
@@ -61,7 +66,18 @@ ZYNStatus EditedAttribute::Write(const ZYNDatum& iValue) const
 
 ZYNStatus EditedAttribute::WriteIfChanged(const ZYNDatum& iValue) const
 {
-    return Holds(iValue) ? S_FALSE : Write(iValue);
+    return Holds(iValue) ? S_FALSE : WriteUnlessLocked(iValue);
+}
+
+ZYNStatus EditedAttribute::WriteChoice(const ZYNDatum& iValue) const
+{
+    return IsSet() && Holds(iValue) ? S_FALSE : WriteUnlessLocked(iValue);
+}
+
+ZYNStatus EditedAttribute::WriteUnlessLocked(const ZYNDatum& iValue) const
+{
+    // Greying a field out finishes the edit in it.
+    return _parameter && IsLocked(*_parameter) ? E_FAIL : Write(iValue);
 }
 
 bool EditedAttribute::Holds(const ZYNDatum& iValue) const
@@ -75,12 +91,12 @@ ZYNStatus EditedAttribute::WriteText(const ZYNUnicodeString& iText) const
 {
     const ZYNUnicodeString stored = TextOf(_object, Name());
     const ZYNUnicodeString stripped = StripBlanks(iText);
-    return iText == stored || stripped == stored ? S_FALSE : Write(stripped);
+    return iText == stored || stripped == stored ? S_FALSE : WriteUnlessLocked(stripped);
 }
 
 ZYNStatus EditedAttribute::Clear() const
 {
-    return IsSet() ? Write({}) : S_FALSE;
+    return IsSet() ? WriteUnlessLocked({}) : S_FALSE;
 }
 
 void EditedAttribute::MarkOnFirstChange(const ZYNUnicodeString& iText)

@@ -24,6 +24,8 @@ public:
     static bool IsWritable(bool iOwnRight);
     /// The same, but for the one attribute that "DoNotChangeAttrUserAcess" names.
     bool IsWritableUnlessExempt(bool iOwnRight) const;
+    /// Whether the parameter is closed to the user now, whatever it was when an edit of it began.
+    static bool IsLocked(const ZYNIQynParm& iParameter);
     /// Whether business logic has opened the parameter to the user, which is what a rebuilt editor goes by.
     bool IsGrantedToUser() const;
     /// "V_PrimaryType" is offered for choice, whatever its description says, unless its value is read-only.
@@ -39,11 +41,13 @@ public:
     /// Whether a value event comes from elsewhere than this editor. Without a row nobody can tell, and none does.
     bool IsChangedFromOutside() const { return _flag && !_flag->IsRaised(); }
 
-    // Writing on behalf of the user, with the row's flag raised
+    // Writing on behalf of the user, with the row's flag raised. All but `Write` fail on a locked parameter.
 
     ZYNStatus Write(const ZYNDatum& iValue) const;
     /// `S_FALSE`, and no write, when the attribute has that value or implies it.
     ZYNStatus WriteIfChanged(const ZYNDatum& iValue) const;
+    /// Writes a value that the user picked, unless it is stored. One that is only implied is not.
+    ZYNStatus WriteChoice(const ZYNDatum& iValue) const;
     /// Writes a typed text without the blanks at its ends; `S_FALSE` when that is what is stored, or when the field
     /// still holds the stored text untouched.
     ZYNStatus WriteText(const ZYNUnicodeString& iText) const;
@@ -57,6 +61,7 @@ public:
 
 private:
     bool Holds(const ZYNDatum& iValue) const;
+    ZYNStatus WriteUnlessLocked(const ZYNDatum& iValue) const;
 
     ZYNIInstance_var _object;
     ZYNAttributeInfos _infos;
