@@ -34,7 +34,7 @@ ZYNPLMAttrFrame::ZYNPLMAttrFrame(ZYNDialog* iParent) : ZYNDlgTabContainer(iParen
 
 void ZYNPLMAttrFrame::BuildDlg()
 {
-    // A frame does not know all the pages of its layout, so the container starts again without any.
+    // A frame leaves its pages behind when it goes, so the container starts again without any.
     for (ZYNDialog* const child : GetChildWidgets())
         child->Discard();
     _pIdentFrame = CreateMetaFrame("IDD_IdFrm", this, ZYNDlgStyle::None);

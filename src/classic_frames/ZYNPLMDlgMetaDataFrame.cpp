@@ -6,8 +6,9 @@
 #include "core/ZYNPLMAttributeUtilities.h"
 #include "core/ZYNPLMFrameServices.h"
 
-#include "platform/application/EditAttributeServices.h"
 #include "platform/knowledge/AttributeServices.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -24,6 +25,11 @@ const char* EditorModeOf(ModeCode iMode)
 bool LiesIn(const ZYNDialog* iWidget, const ZYNDialog* iZone)
 {
     return iWidget && (iWidget == iZone || LiesIn(iWidget->GetParent(), iZone));
+}
+
+std::vector<ZYNDialog*> ChildrenOf(const ZYNDialog* iParent)
+{
+    return iParent ? iParent->GetChildWidgets() : std::vector<ZYNDialog*>();
 }
 
 /// The source's listener answers its new link by initialising the coupled proxy.
@@ -212,7 +218,7 @@ void ZYNPLMDlgMetaDataFrame::ShowEditors(bool iInside, bool iWithExtensions)
     const ModeCode mode = _model->GetWorkingModel()->GetMode();
     const char* const editorMode = EditorModeOf(mode);
 
-    ClearExtensionEditors();
+    ClearFurtherEditors();
     if (!proxy || !editorMode) {
         ClearAttrZone();
         return;
@@ -235,7 +241,7 @@ ZYNDialog* ZYNPLMDlgMetaDataFrame::ReplaceAttrZone(const char* iMode)
     if (!As<ZYNDlgTabPage>(_attrZone.Get()))
         ClearAttrZone();
 
-    ZYNDialog* const editor = ZYNPLMEditAttributeServices::EditPLMObject(_parent.Get(), GetProxy(), iMode);
+    ZYNDialog* const editor = BuildUnderParent(iMode, {}, ZYNEditObjectStyle::None);
     if (!LiesIn(editor, _attrZone.Get())) {
         ClearAttrZone();
         _attrZone = editor;
@@ -251,12 +257,27 @@ void ZYNPLMDlgMetaDataFrame::ShowExtensions(const char* iMode, bool iInside)
         ++row;
         if (iInside) {
             ZYNPLMEditAttributeServices::EditPLMObject(this, proxy, iMode, type);
-        } else if (ZYNDialog* const editor = ZYNPLMEditAttributeServices::EditPLMObject(
-                       _parent.Get(), proxy, iMode, type, ZYNEditObjectStyle::ExtensionType)) {
+        } else if (ZYNDialog* const editor = BuildUnderParent(iMode, type, ZYNEditObjectStyle::ExtensionType)) {
             editor->PlaceAt(row, 0);
-            _extensionEditors.Append(editor);
+            _furtherEditors.Append(editor);
         }
     }
+}
+
+ZYNDialog* ZYNPLMDlgMetaDataFrame::BuildUnderParent(const char* iMode, const ZYNIType_var& iType,
+                                                    ZYNEditObjectStyle iStyle)
+{
+    ZYNDialog* const parent = _parent.Get();
+    const std::vector<ZYNDialog*> before = ChildrenOf(parent);
+    ZYNDialog* const editor = ZYNPLMEditAttributeServices::EditPLMObject(parent, GetProxy(), iMode, iType, iStyle);
+
+    // Of several pages one is handed out. Left behind, the others would take edits that no model commits.
+    for (ZYNDialog* const child : ChildrenOf(parent))
+        if (child != editor && std::ranges::find(before, child) == before.end())
+            _furtherEditors.Append(child);
+
+    // For an error page it is the tab container itself, which is the caller's to place and to destroy.
+    return editor == parent ? nullptr : editor;
 }
 
 void ZYNPLMDlgMetaDataFrame::ClearAttrZone()
@@ -265,9 +286,9 @@ void ZYNPLMDlgMetaDataFrame::ClearAttrZone()
         zone->Discard();
 }
 
-void ZYNPLMDlgMetaDataFrame::ClearExtensionEditors()
+void ZYNPLMDlgMetaDataFrame::ClearFurtherEditors()
 {
-    for (const ZYNWeakHandle<ZYNDialog>& editor : std::exchange(_extensionEditors, {}))
+    for (const ZYNWeakHandle<ZYNDialog>& editor : std::exchange(_furtherEditors, {}))
         if (editor)
             editor->Discard();
 }

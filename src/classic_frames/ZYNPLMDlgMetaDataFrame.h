@@ -3,6 +3,7 @@
 #include "classic_frames/FrameType.h"
 #include "core/ZYNPLMMetaDataFrameModel.h"
 
+#include "platform/application/EditAttributeServices.h"
 #include "platform/dialogs/Frames.h"
 
 /// Shows the attributes of one object, or of one to create, in the editors of the attribute-edition service.
@@ -69,8 +70,10 @@ private:
     void ShowEditors(bool iInside, bool iWithExtensions);
     ZYNDialog* ReplaceAttrZone(const char* iMode);
     void ShowExtensions(const char* iMode, bool iInside);
+    /// The service's editor, if it is the frame's to place. What else it builds there joins the further editors.
+    ZYNDialog* BuildUnderParent(const char* iMode, const ZYNIType_var& iType, ZYNEditObjectStyle iStyle);
     void ClearAttrZone();
-    void ClearExtensionEditors();
+    void ClearFurtherEditors();
 
     ZYNWeakHandle<ZYNDialog> _parent; // as it was given: the frame may have been taken out of it since
     ZYNUnicodeString _mode;
@@ -79,6 +82,6 @@ private:
     ZYNListValZYNBaseUnknown_var _values; // for a model that the frame builds itself
     ZYNPLMMetaDataFrameModel_var _model;
     ZYNWeakHandle<ZYNDlgMetaDataFrame> _previousFrame;
-    ZYNWeakHandle<ZYNDialog> _attrZone; // the object's editor under the parent
-    ZYNList<ZYNWeakHandle<ZYNDialog>> _extensionEditors;
+    ZYNWeakHandle<ZYNDialog> _attrZone;                // the object's editor under the parent
+    ZYNList<ZYNWeakHandle<ZYNDialog>> _furtherEditors; // those of extension types, and a layout's other pages
 };

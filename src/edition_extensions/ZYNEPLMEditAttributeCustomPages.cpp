@@ -43,7 +43,8 @@ public:
             return firstPage;
 
         ZYNDlgTabPage& mainPage = BuildMainPage(unplaced);
-        MoveLastPageTo(pagesBefore);
+        if (_tabs.GetTabPage(_tabs.GetPageCount() - 1) == &mainPage)
+            MoveLastPageTo(pagesBefore);
         return &mainPage;
     }
 
@@ -195,7 +196,7 @@ private:
         return page;
     }
 
-    /// So that the main page, which is built last, comes before the others of its type.
+    /// So that a new main page, which is built last, comes before the others of its type.
     void MoveLastPageTo(int iIndex) const
     {
         const int last = _tabs.GetPageCount() - 1;

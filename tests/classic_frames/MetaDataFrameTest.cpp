@@ -1,6 +1,7 @@
 #include "classic_frames/ZYNDlgMetaDataFrame.h"
 #include "classic_frames/ZYNPLMDlgMetaDataFrame.h"
 #include "tests/support/Application.h"
+#include "tests/support/Environment.h"
 
 #include "platform/dialogs/Controls.h"
 
@@ -198,6 +199,49 @@ TEST_F(MetaDataFrameTest, AModelTakesThePlaceOfTheOneBefore)
         dialog->Discard();
         RunUntilIdle();
     }
+}
+
+TEST_F(MetaDataFrameTest, NoPageOfALayoutOutlivesItsModel)
+{
+    const TemporaryFolder folder;
+    const ScopedVariable layouts("CustoLayoutPath", folder.Path().CStr());
+    folder.Write("TestPart_AttributeEditionLayout_Write.xml",
+                 "<CustoLayout><TabPage NAME='Counts'><Attribute NAME='Count'/></TabPage>"
+                 "<TabPage NAME='Texts'><Attribute NAME='Notes'/></TabPage></CustoLayout>");
+    folder.Write("TestCoating_AttributeEditionLayout_Write.xml",
+                 "<CustoLayout><TabPage NAME='Paint'><Attribute NAME='Colour'/></TabPage></CustoLayout>");
+    Define({.name = "Plain", .attributes = {{.name = "Label"}}});
+
+    auto* const pages = new ZYNDlgTabContainer(_dialog, "Pages");
+    (new ZYNDlgTabPage(pages, "Callers"))->SetTitle("The caller's");
+    auto* const frame = new ZYNDlgMetaDataFrame("Frame", pages, nullptr, ZYNDlgStyle::None, true);
+    const auto titlesWith = [&](const ZYNString& iId) {
+        frame->SetCurrentPLMModel(ModelOf(iId).Get(), /*iWithExtensions=*/true);
+        ZYNListValZYNUnicodeString titles;
+        for (int index = 0; index < pages->GetPageCount(); ++index)
+            titles.Append(pages->GetTabPage(index)->GetTitle());
+        return Join(titles, ", ");
+    };
+
+    EXPECT_EQ(titlesWith(CreatePart("bolt", {{"Colour", "red"}}, {"TestCoating"})),
+              "The caller's, Test part, Counts, Texts, TestCoating, Paint");
+    EXPECT_EQ(titlesWith(CreatePart("nut")), "The caller's, Test part, Counts, Texts");
+    EXPECT_EQ(titlesWith(Create({.id = "plain", .type = "Plain"})), "The caller's, Plain");
+}
+
+TEST_F(MetaDataFrameTest, TheErrorPageComesAndGoesWithoutTheCallersTabContainer)
+{
+    Session().SetFact(ZYNSessionFact::kOlderCreation, true);
+    Logic("TestPart").initialization = [](ZYNPLMRuleRun& ioRun) { ioRun.Fail("No numbers are left."); };
+    const ZYNHandle<ZYNDlgTabContainer> pages = new ZYNDlgTabContainer(_dialog, "Pages");
+    ZYNDlgMetaDataFrame* const frame = CreationFrame(pages.Get());
+    ASSERT_TRUE(IsOnScreen("ErrorLabel"));
+
+    frame->SetCurrentPLMModel(ModelOf(CreatePart("nut")).Get(), false);
+    RunUntilIdle();
+    ASSERT_EQ(pages->GetParent(), _dialog);
+    EXPECT_EQ(pages->GetPageCount(), 1);
+    EXPECT_EQ(TextOf("Name"), "nut");
 }
 
 TEST_F(MetaDataFrameTest, PagesBuiltInsideAreLentToOtherDialogs)

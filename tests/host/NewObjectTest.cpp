@@ -98,6 +98,7 @@ TEST_F(NewObjectTest, AnObjectWhoseInitialisationFailedCannotBeCreated)
     Choose("NewType", "3D shape");
     EXPECT_THAT(TextOf(Find("ErrorLabel")), HasSubstr("No numbers are left."));
     EXPECT_FALSE(IsEditable(FindField("OK", &Dialog())));
+    EXPECT_GT(Find("Attributes", &Dialog()).y(), Find("NewType").geometry().bottom());
 }
 
 TEST_F(NewObjectTest, WhatCannotBeOpenedIsRefusedBeforeAStoreIsMade)
