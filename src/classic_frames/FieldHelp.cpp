@@ -1,5 +1,6 @@
 #include "classic_frames/FieldHelp.h"
 
+#include "platform/dialogs/Controls.h"
 #include "platform/system/MsgCatalog.h"
 
 ZYNUnicodeString FieldMessage(std::string_view iKey)
@@ -33,4 +34,21 @@ void KeepWithinLength(ZYNDlgCombo& ioCombo, const ZYNUnicodeString& iText, int i
         ioCombo.SetField(ioLastAccepted);
     else
         ioLastAccepted = iText;
+}
+
+ZYNDlgPushButton* AddCalendarButton(ZYNDialog& ioFrame, const ZYNString& iName, const char* iCatalog)
+{
+    auto* const button = new ZYNDlgPushButton(&ioFrame, iName + "Button");
+    button->SetIconName("I_picto_calendrier");
+    button->SetShortHelp(ZYNMsgCatalog::BuildMessage(iCatalog, "SelectDate"));
+    button->PlaceAt(0, 1);
+    return button;
+}
+
+void DiscardFields(ZYNDialog& ioFrame)
+{
+    for (ZYNDialog* const field : ioFrame.GetChildWidgets()) {
+        field->GetCallbackManager().RemoveSubscribers();
+        field->Discard();
+    }
 }

@@ -2,7 +2,12 @@
 
 #include "platform/dialogs/Editors.h"
 
-// What the fields of the rows and of the older text frame tell the user alike.
+class ZYNDlgPushButton;
+
+// What the fields of the rows and of the older data frames do alike.
+
+/// The width of a combo or a text field, in characters.
+inline constexpr int kFieldWidth = 25;
 
 inline constexpr const char* kHelpValuesHeading = "HelpValuesAvailable";
 inline constexpr const char* kAuthorizedValuesHeading = "AuthorizedValuesAvailable";
@@ -20,3 +25,9 @@ void ListInCombo(ZYNDlgCombo& ioCombo, const ZYNListValZYNUnicodeString& iLines,
 /// Accepts a text that is being typed or, when it exceeds a positive length, puts the last accepted one back.
 void KeepWithinLength(ZYNDlgCombo& ioCombo, const ZYNUnicodeString& iText, int iMaxLength,
                       ZYNUnicodeString& ioLastAccepted);
+
+/// The button beside the date combo of that name, with the short help that the catalog has for it.
+ZYNDlgPushButton* AddCalendarButton(ZYNDialog& ioFrame, const ZYNString& iName, const char* iCatalog);
+
+/// Empties the frame. An unfinished edit goes with its field, unannounced.
+void DiscardFields(ZYNDialog& ioFrame);

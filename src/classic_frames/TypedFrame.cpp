@@ -23,10 +23,7 @@ void TypedFrame::Start()
 
 void TypedFrame::Rebuild()
 {
-    for (ZYNDialog* const widget : GetChildWidgets()) {
-        widget->GetCallbackManager().RemoveSubscribers();
-        widget->Discard();
-    }
+    DiscardFields(*this);
     Build();
     Show();
 }

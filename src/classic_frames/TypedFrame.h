@@ -35,9 +35,6 @@ class TypedFrame : public ZYNDlgFrame
     };
 
 protected:
-    /// The width of a combo or a text field, in characters.
-    static constexpr int kFieldWidth = 25;
-
     TypedFrame(const char* iClassName, const Setup& iSetup);
 
     /// Ends a frame's constructor: builds, shows the value and follows it. Without an object the frame stays empty.

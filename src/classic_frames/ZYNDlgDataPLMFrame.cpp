@@ -11,10 +11,22 @@ ZYNDlgDataPLMFrame::ZYNDlgDataPLMFrame(ZYNDialog* iParent, const char* iClassNam
 void ZYNDlgDataPLMFrame::OnUserAccesChangeCB()
 {
     if (_parm && _parm->GetUserAccess() == ZYNUserAccess::ReadOnly)
-        SetSensitivity(ZYNDlgSensitivity::Insensitive);
+        GreyUnlessEditable();
+}
+
+void ZYNDlgDataPLMFrame::SetSensitivity(ZYNDlgSensitivity iSensitivity)
+{
+    _greyedByOwner = iSensitivity == ZYNDlgSensitivity::Insensitive;
+    ZYNDlgFrame::SetSensitivity(iSensitivity);
 }
 
 void ZYNDlgDataPLMFrame::GreyUnlessEditable()
 {
-    SetSensitivity(_parm->IsEditable() ? ZYNDlgSensitivity::Sensitive : ZYNDlgSensitivity::Insensitive);
+    const bool open = _parm->IsEditable() && !_greyedByOwner;
+    ZYNDlgFrame::SetSensitivity(open ? ZYNDlgSensitivity::Sensitive : ZYNDlgSensitivity::Insensitive);
+}
+
+ZYNStatus ZYNDlgDataPLMFrame::Write(const ZYNDatum& iValue)
+{
+    return _parm->IsEditable() ? _parm->Valuate(iValue) : E_FAIL;
 }

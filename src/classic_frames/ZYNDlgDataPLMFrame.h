@@ -13,6 +13,8 @@ class ZYN_EXPORT ZYNDlgDataPLMFrame : public ZYNDlgFrame
 
     /// Greys the frame once the parameter's user access is read-only.
     virtual void OnUserAccesChangeCB();
+    /// A frame that its owner has greyed stays so, whatever becomes of the parameter's access.
+    void SetSensitivity(ZYNDlgSensitivity iSensitivity) override;
 
 protected:
     /// The frame is named after its class and the given name.
@@ -20,6 +22,11 @@ protected:
                        ZYNIQynParm* iParameter);
 
     void GreyUnlessEditable();
+    /// Fails once the parameter is closed to users: greying the frame finishes the edit in it.
+    ZYNStatus Write(const ZYNDatum& iValue);
 
     const ZYNIQynParm_var _parm;
+
+private:
+    bool _greyedByOwner = false;
 };

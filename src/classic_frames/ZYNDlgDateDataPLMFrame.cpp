@@ -1,9 +1,9 @@
 #include "classic_frames/ZYNDlgDateDataPLMFrame.h"
 
+#include "classic_frames/FieldHelp.h"
 #include "core/BehaviourLevel.h"
 
 #include "platform/dialogs/Controls.h"
-#include "platform/system/MsgCatalog.h"
 
 namespace {
 
@@ -20,10 +20,7 @@ ZYNDlgDateDataPLMFrame::ZYNDlgDateDataPLMFrame(ZYNDialog* iParent, const ZYNUnic
 
     BuildCombo(iName, iEntry);
 
-    auto* const button = new ZYNDlgPushButton(this, iName + "Button");
-    button->SetIconName("I_picto_calendrier");
-    button->SetShortHelp(ZYNMsgCatalog::BuildMessage(ClassName(), "SelectDate"));
-    button->PlaceAt(0, 1);
+    ZYNDlgPushButton* const button = AddCalendarButton(*this, iName, ClassName());
     AddAnalyseNotificationCB(button, ZYNDlgPushButton::kActivated, &ZYNDlgDateDataPLMFrame::OnCalendarDisplay);
 
     GreyUnlessEditable();
@@ -76,7 +73,7 @@ void ZYNDlgDateDataPLMFrame::OnSelection()
 
     // After an edit that is not written, the field shows the date that still holds.
     ZYNUnicodeString seconds;
-    if (Succeeded(GetDateFromCombo(_combo, seconds)) && seconds != _lastText && Succeeded(_parm->Valuate(seconds)))
+    if (Succeeded(GetDateFromCombo(_combo, seconds)) && seconds != _lastText && Succeeded(Write(seconds)))
         _lastText = seconds;
     Show(_lastText);
 }

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kFieldWidth = 25;
-
 /// The first value decides for all.
 ZYNListValZYNUnicodeString TextsAmong(const ZYNDatumList& iValues)
 {
@@ -107,10 +105,7 @@ void ZYNDlgTextDataPLMFrame::BuildEditor()
 
 void ZYNDlgTextDataPLMFrame::BuildCombo(bool iTakesAnyText)
 {
-    for (ZYNDialog* const former : GetChildWidgets()) {
-        former->GetCallbackManager().RemoveSubscribers(); // an unfinished edit goes with it
-        former->Discard();
-    }
+    DiscardFields(*this);
     _editor = nullptr;
 
     const ZYNDlgStyle style = _fieldStyle | ZYNDlgStyle::DropDown;
@@ -180,7 +175,7 @@ void ZYNDlgTextDataPLMFrame::OnUserValueChangeCB()
         return;
     Show(GetValueText());
     if (_parm->IsReadOnly())
-        SetSensitivity(ZYNDlgSensitivity::Insensitive);
+        GreyUnlessEditable();
 }
 
 void ZYNDlgTextDataPLMFrame::OnUserAccesChangeCB()
@@ -206,7 +201,7 @@ void ZYNDlgTextDataPLMFrame::OnSelection()
 
     if (const ZYNDatum value = _editor ? StripBlanks(_editor->GetText()) : ReadCombo();
         value.ToText() != _parm->AsString())
-        _parm->Valuate(value);
+        Write(value);
     Show(GetValueText());
 }
 

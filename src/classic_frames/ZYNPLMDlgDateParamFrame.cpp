@@ -6,7 +6,6 @@
 
 #include "platform/dialogs/Controls.h"
 #include "platform/dialogs/Date.h"
-#include "platform/system/MsgCatalog.h"
 
 namespace {
 
@@ -55,10 +54,7 @@ void ZYNPLMDlgDateParamFrame::BuildDateCombo()
     _dateCombo->Build();
     OnEdit(_dateCombo, ZYNDlgCombo::kModified, &ZYNPLMDlgDateParamFrame::OnDateModified);
 
-    auto* const button = new ZYNDlgPushButton(this, Name() + "Button");
-    button->SetIconName("I_picto_calendrier");
-    button->SetShortHelp(ZYNMsgCatalog::BuildMessage(ClassName(), "SelectDate"));
-    button->PlaceAt(0, 1);
+    ZYNDlgPushButton* const button = AddCalendarButton(*this, Name(), ClassName());
     AddAnalyseNotificationCB(button, ZYNDlgPushButton::kActivated, &ZYNPLMDlgDateParamFrame::OnCalendarButton);
 }
 

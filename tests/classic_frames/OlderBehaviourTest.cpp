@@ -283,15 +283,32 @@ TEST_F(OlderBehaviourTest, AFailedInitialisationShowsItsReasonInPlaceOfTheRows)
     EXPECT_TRUE(IsOnScreen("zoneName"));
 }
 
-TEST_F(OlderBehaviourTest, InBrowseNoValueChangeOpensAField)
+TEST_F(OlderBehaviourTest, InBrowseNeitherAValueNorNewHelpValuesOpenAField)
 {
     _model = Make<ZYNPLMMetaDataFrameModel>("PLMCore", "TestPart", "Browse", ZYNListValZYNBaseUnknown_var(), "");
     FrameOfType(_page, "Browse")->SetCurrentPLMModel(_model.Get(), false);
     Parameter("Name")->Valuate("Bolt");
+    Parameter("Name")->SetChoices({"HelpValues", "Screw"});
+    Parameter("Name")->SetUserAccess(ZYNUserAccess::Restricted);
+    Parameter("Name")->SetUserAccess(ZYNUserAccess::ReadWrite);
     RunUntilIdle();
     EXPECT_EQ(TextOf("zoneName"), "Bolt");
     for (const char* field : {"zoneName", "zoneApprovedYes", "zoneCount", "zoneReleased", "zoneMaterial"})
         EXPECT_FALSE(IsEditable(field)) << field;
+}
+
+TEST_F(OlderBehaviourTest, AFieldThatIsLockedInTheMiddleOfAnEditIsNotWritten)
+{
+    Edit(CreatePart("bolt", {{"Count", 2}, {"Released", *ZYNTime::Parse("2050-06-01")}}));
+    for (const auto& [attribute, typed] : {std::pair{"Name", "half"}, {"Released", "2100-01-01"}, {"Count", "3"}}) {
+        const std::string field = std::string("zone") + attribute;
+        const std::string before = TextOf(field);
+        Type(field, typed);
+        Parameter(attribute)->SetUserAccess(ZYNUserAccess::ReadOnly);
+        RunUntilIdle();
+        EXPECT_EQ(TextOf(field), before);
+    }
+    EXPECT_THAT(Modified(), ElementsAre());
 }
 
 TEST_F(OlderBehaviourTest, TheFrameHoldsItsModelAndNoParameterCallsItOnceItIsGone)
