@@ -5,16 +5,25 @@
 #include "host/Messages.h"
 #include "host/NewObjectDialog.h"
 
+#include "platform/application/PropertySheet.h"
+
 #include <stdexcept>
 
 namespace {
 
 constexpr std::string_view kPanel = "panel";
+constexpr std::string_view kSheet = "sheet";
 constexpr std::string_view kNewPrefix = "new:";
 
 ZYNCommandHeader& AttributesHeader()
 {
     return ZYNCommandHeader::CreateHeader("Attributes", "Brindlemark", "ZYNPLMAttributesCmd", kHostCatalog);
+}
+
+ZYNCommandHeader& PropertiesHeader()
+{
+    const auto open = [](void*) { return ZYNPropertySheet::Open(); };
+    return ZYNCommandHeader::CreateHeader(ZYNPropertySheet::kHeader, open, kHostCatalog);
 }
 
 [[noreturn]] void Refuse(const ZYNUnicodeString& iReason)
@@ -27,13 +36,14 @@ ZYNCommandHeader& AttributesHeader()
 void AddCommands(HostWindow& ioWindow)
 {
     ioWindow.AddButton(AttributesHeader(), "I_ZYNImmEditProperties");
+    ioWindow.AddButton(PropertiesHeader(), "I_Properties");
     const auto openNew = [&ioWindow](void*) { return &NewObjectDialog::Open(ioWindow); };
     ioWindow.AddButton(ZYNCommandHeader::CreateHeader("New", openNew, kHostCatalog), "I_NewObject");
 }
 
 void CheckOpenable(const ZYNUnicodeString& iWhat)
 {
-    if (iWhat == kPanel)
+    if (iWhat == kPanel || iWhat == kSheet)
         return;
     if (!iWhat.StartsWith(kNewPrefix))
         Refuse(Quoted(iWhat) + " is nothing to open; --help lists what is");
@@ -47,6 +57,8 @@ void OpenAtStart(HostWindow& ioWindow, const ZYNUnicodeString& iWhat)
 {
     if (iWhat == kPanel)
         AttributesHeader().StartCommand();
+    else if (iWhat == kSheet)
+        PropertiesHeader().StartCommand();
     else if (iWhat.StartsWith(kNewPrefix))
         NewObjectDialog::Open(ioWindow).ChooseType(*iWhat.After(kNewPrefix));
 }

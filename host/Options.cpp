@@ -18,7 +18,7 @@ constexpr Option kOptions[] = {
      "the store, filled from the data file on first use (default: in your data folder)"},
     {"--user", "NAME", &Options::user, "the user to work as (default: your login name)"},
     {"--select", "ID", &Options::select, "the object to select at the start"},
-    {"--open", "WHAT", &Options::open, "what to open at the start: panel or new:TYPE"},
+    {"--open", "WHAT", &Options::open, "what to open at the start: panel, sheet or new:TYPE"},
 };
 
 constexpr std::size_t kHelpColumn = 18;

@@ -15,3 +15,20 @@ class ZYNIRootProperties : public virtual ZYNBaseUnknown
 };
 
 using ZYNIRootProperties_var = ZYNHandle<ZYNIRootProperties>;
+
+/// What the sheet's editors ask of a navigator object before they accept it.
+class ZYNIQELProperty : public virtual ZYNBaseUnknown
+{
+    ZYN_DECLARE_INTERFACE(ZYNIQELProperty);
+
+    virtual bool IsProtectedRepresentation() = 0;
+};
+
+/// The application's own choice of editors for an object, in place of the usual ones.
+class ZYNIImmQELEditPropertiesDesc : public virtual ZYNBaseUnknown
+{
+    ZYN_DECLARE_INTERFACE(ZYNIImmQELEditPropertiesDesc);
+
+    /// Appends their class names.
+    virtual void ListEditors(ZYNListValZYNString& ioEditors) = 0;
+};

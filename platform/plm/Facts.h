@@ -26,6 +26,8 @@ inline constexpr const char* kScale = "Scale";
 inline constexpr const char* kUserType = "UserType";
 /// The names of the commands that may not be run on it, with commas between them.
 inline constexpr const char* kUnavailableCommands = "UnavailableCommands";
+/// The class name of a `ZYNIImmQELEditPropertiesDesc`, which chooses the editors of its property sheet.
+inline constexpr const char* kEditorsDescription = "ImmEditProp";
 } // namespace ZYNPLMFact
 
 /// The facts of the session: `ZYNPLMSession::Get().Is(ZYNSessionFact::kOlderCreation)`.

@@ -29,6 +29,8 @@ struct ZYNQynPLMDefinitions
     static constexpr const char* Attribute_majorrevision = "MajorRevision";
     static constexpr const char* Attribute_minorrevision = "MinorRevision";
     static constexpr const char* Attribute_maturity = "Maturity";
+    /// The user whom an object or an extension belongs to. Only the types that describe it have it.
+    static constexpr const char* Attribute_owner = "Owner";
 
     static constexpr const char* ComputedAttribute_Reference = "Reference";
     static constexpr const char* ComputedAttribute_AggregatingReference = "AggregatingReference";
@@ -145,6 +147,7 @@ class ZYNPLMType : public ZYNPLMBaseObject
     ZYNString GetReservedByAttributeName() const { return IfPresent(ZYNQynPLMDefinitions::Attribute_reservedby); }
     ZYNString GetMajorRevisionAttributeName() const { return IfPresent(ZYNQynPLMDefinitions::Attribute_majorrevision); }
     ZYNString GetMaturityAttributeName() const { return IfPresent(ZYNQynPLMDefinitions::Attribute_maturity); }
+    ZYNString GetOwnerAttributeName() const { return IfPresent(ZYNQynPLMDefinitions::Attribute_owner); }
 
 private:
     ZYNString IfPresent(const char* iName) const { return _type->FindAttribute(iName) ? iName : ""; }

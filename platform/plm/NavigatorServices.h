@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/modeler/Module.h"
 #include "platform/plm/Navigator.h"
 
 /// A type, and those of its attributes that are listed.
@@ -67,6 +68,18 @@ public:
     static ZYNUnicodeString PLMIDMarshalling(const ZYNPLMID& iId) { return iId.GetKey(); }
     /// A navigator object; empty when the object cannot be read.
     static ZYNQELNavPLMObj_var CreateSimpleObj(const ZYNPLMID& iId);
+};
+
+class ZYNQELNavUtilities
+{
+public:
+    /// What the application has registered for the component under a key: the object's fact of that name holds the
+    /// class name of a component. Empty when it holds none, or that offers no such interface.
+    template <class Interface>
+    static ZYNHandle<Interface> GetApplicativeItf(const ZYNIPLMComponent_var& iComponent, std::string_view iKey)
+    {
+        return iComponent ? As<Interface>(ZYNDictionary::CreateComponent(iComponent->GetFact(iKey).ToText())) : nullptr;
+    }
 };
 
 class ZYNPLMQELNavServices

@@ -77,6 +77,18 @@ public:
         std::erase_if(Writable(), iGoes);
     }
 
+    /// Keeps the first of equal elements, and gives the number of those that went.
+    int RemoveDuplicates()
+    {
+        ZYNList kept;
+        for (const T& item : *this)
+            if (!kept.Contains(item))
+                kept.Append(item);
+        const int removed = Size() - kept.Size();
+        *this = std::move(kept);
+        return removed;
+    }
+
     void RemoveAll() { _items.reset(); }
 
     const T* begin() const { return _items ? _items->data() : nullptr; }

@@ -81,11 +81,13 @@ ZYNUnicodeString ReasonsNotToEdit(const ZYNIPLMComponent_var& iComponent, const 
     return reasons.IsEmpty() ? FirstOtherReason(iComponent, iProxy) : reasons;
 }
 
+bool IsAnotherUser(const ZYNUnicodeString& iUser)
+{
+    return !iUser.IsEmpty() && iUser.ToUpper() != ZYNQELNavGenericServices::GetCurrentUserId().ToUpper();
+}
+
 bool IsReservedByAnotherUser(const ZYNIPLMComponent_var& iComponent, const ZYNIInstance_var& iProxy)
 {
     const ZYNPLMType_var type = ZYNPLMType::GetPLMTypeFromAdpType(ZYNQELNavPLMServices::GetAdpType(iComponent));
-    if (!type)
-        return false;
-    const ZYNUnicodeString holder = TextOf(iProxy, type->GetReservedByAttributeName());
-    return !holder.IsEmpty() && holder.ToUpper() != ZYNQELNavGenericServices::GetCurrentUserId().ToUpper();
+    return type && IsAnotherUser(TextOf(iProxy, type->GetReservedByAttributeName()));
 }

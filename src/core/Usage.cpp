@@ -6,17 +6,27 @@
 #include "platform/plm/Collaboration.h"
 #include "platform/plm/NavigatorServices.h"
 
-void NoteEndsOfInstance(const ZYNBaseUnknown_var& iInstance, const ZYNIInstance_var& ioProxy)
+ZYNPLMID NavigatorIdOf(const ZYNBaseUnknown_var& iObject)
 {
-    const auto relation = As<ZYNIImmInstanceNavigate>(iInstance);
-    if (!relation || ZYNAdpChangeLogGetter::GetPLMIDOfTheCurrentAction().IsEmpty())
+    const ZYNIQELNavObjDesc_var description = As<ZYNIQELNavObjDesc>(iObject);
+    return description ? description->GetPLMID() : ZYNPLMID();
+}
+
+void NoteEnds(const ZYNPLMID& iFrom, const ZYNPLMID& iTo, const ZYNIInstance_var& ioProxy)
+{
+    if (ZYNAdpChangeLogGetter::GetPLMIDOfTheCurrentAction().IsEmpty())
         return;
 
-    const auto note = [&](const char* iAttribute, const ZYNBaseUnknown_var& iEnd) {
-        if (const ZYNIQELNavObjDesc_var end = As<ZYNIQELNavObjDesc>(iEnd))
-            ZYNPLMAttributeUtilities::AddAttribute(iAttribute, ZYNQELNavPLMServices::PLMIDMarshalling(end->GetPLMID()),
-                                                   ioProxy);
+    const auto note = [&](const char* iAttribute, const ZYNPLMID& iEnd) {
+        if (!iEnd.IsEmpty())
+            ZYNPLMAttributeUtilities::AddAttribute(iAttribute, ZYNQELNavPLMServices::PLMIDMarshalling(iEnd), ioProxy);
     };
-    note(Internal::kPLMIDFrom, relation->GetSource());
-    note(Internal::kPLMIDTo, relation->GetTarget());
+    note(Internal::kPLMIDFrom, iFrom);
+    note(Internal::kPLMIDTo, iTo);
+}
+
+void NoteEndsOfInstance(const ZYNBaseUnknown_var& iInstance, const ZYNIInstance_var& ioProxy)
+{
+    if (const auto relation = As<ZYNIImmInstanceNavigate>(iInstance))
+        NoteEnds(NavigatorIdOf(relation->GetSource()), NavigatorIdOf(relation->GetTarget()), ioProxy);
 }

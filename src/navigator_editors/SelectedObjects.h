@@ -11,6 +11,16 @@ inline ZYNBaseUnknown_var LeafOf(const ZYNBaseUnknown_var& iSelected)
     return path ? path->GetLeaf() : iSelected;
 }
 
+/// The two components whose attributes a selected path shows. Either may be empty.
+struct DisplayedObjects
+{
+    ZYNBaseUnknown_var reference;
+    ZYNBaseUnknown_var instance;
+};
+
+/// None for what is no path.
+DisplayedObjects ObjectsToDisplay(const ZYNBaseUnknown_var& iSelected);
+
 /// Empty unless the list holds exactly one object.
 inline ZYNBaseUnknown_var OnlyOneOf(const ZYNListValZYNBaseUnknown_var& iObjects)
 {

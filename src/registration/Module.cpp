@@ -5,6 +5,12 @@
 #include "edition_extensions/ZYNKwdPLMAttrEditFrmExt.h"
 #include "interfaces/ZYNIPLMMigrationItf.h"
 #include "navigator_editors/EditorFactories.h"
+#include "navigator_editors/ZYNImmCmdBaseProperty.h"
+#include "navigator_editors/ZYNImmInstancePropertiesEditor.h"
+#include "navigator_editors/ZYNImmQELInstanceProperties.h"
+#include "navigator_editors/ZYNImmReferencePropertiesEditor.h"
+#include "navigator_editors/ZYNQELNavPropertiesEditor.h"
+#include "navigator_editors/ZYNQELNavRootProperties.h"
 #include "widget_frames/ZYNKWOPropManager.h"
 #include "widget_frames/ZYNPLMAttributesCmd.h"
 #include "widget_frames/ZYNVidAttributeFilterBox.h"
@@ -47,6 +53,20 @@ const std::initializer_list<ZYNRegistrationEntry> kTable = {
                         &ZYNEntry::New<ZYNKwdPLMAttrEditFrmExt>},
 
     // The navigator's editors
+    ZYNEntry::Command{ZYNImmCmdBaseProperty::ClassName(), [](void*) { return fctCreateZYNImmCmdBaseProperty(); }},
+    ZYNEntry::Extension{ZYNIRootProperties::ClassName(), ZYNQELNavRootProperties::kKinds,
+                        &ZYNEntry::New<ZYNQELNavRootProperties>},
+    ZYNEntry::Extension{ZYNIQELProperty::ClassName(), ZYNQELNavRootProperties::kKinds,
+                        &ZYNEntry::New<ZYNQELNavRootProperties>},
+    kEditor<ZYNAdaptorPropertiesEditor>,
+    kEditor<ZYNImmInstancePropertiesEditor>,
+    kEditor<ZYNImmReferencePropertiesEditor>,
+    kEditor<ZYNImmQELInstanceProperties>,
+    kEditor<ZYNQELNavPropertiesEditor>,
+    kEditorFactory<ZYNImmInstancePropertiesEditorFactory>,
+    kEditorFactory<ZYNImmReferencePropertiesEditorFactory>,
+    kEditorFactory<ZYNImmQELInstancePropertiesFactory>,
+    kEditorFactory<ZYNQELNavPropertiesEditorFactory>,
     kDeclared<ZYNIImmInstancePropertiesEditorFactory>,
     kDeclared<ZYNIImmReferencePropertiesEditorFactory>,
     kDeclared<ZYNIImmQELInstancePropFac>,

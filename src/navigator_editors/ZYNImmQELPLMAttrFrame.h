@@ -1,0 +1,66 @@
+#pragma once
+
+#include "classic_frames/EditedComponents.h"
+#include "navigator_editors/ZYNImmComponentId.h"
+
+#include "platform/dialogs/Frames.h"
+
+class ZYNDlgLabel;
+class ZYNDlgMetaDataFrame;
+
+/// The classic frame that edits a navigator object in a block of its own and, below it, each of its extensions in
+/// another, and checks and commits them together.
+class ZYN_EXPORT ZYNImmQELPLMAttrFrame : public ZYNDlgFrame
+{
+    ZYN_DECLARE_CLASS(ZYNImmQELPLMAttrFrame, ZYNDlgFrame);
+    ZYN_DECLARE_RESOURCE(ZYNImmQELPLMAttrFrame, ZYNDlgFrame);
+
+    explicit ZYNImmQELPLMAttrFrame(ZYNDialog* iParent);
+
+    /// Shows the object; read-only when another user has reserved it. The one that is already shown keeps its
+    /// models, and with them its edits.
+    /// - `iCheckInSession`: an object that is in use in the session is shown read-only, after a notice.
+    /// - `iCreation`: its own model edits its extensions too, which then have no blocks of their own.
+    virtual ZYNStatus SetPLMObject(ZYNIPLMComponent* iObject, bool iCheckInSession, bool iCreation);
+
+    /// Shows what is wrong with the models in an error panel, and gives the first code that is not `S_OK`.
+    /// Fails without models.
+    ZYNStatus CheckModel();
+    /// The same, and has `CommitModel` write each model that is valid. A write that fails counts as a code.
+    ZYNStatus CheckandCommitModel();
+    /// The same, but it writes them itself, and the panel's rows do not name their objects.
+    virtual ZYNStatus UpDateModel();
+    /// Writes the model's modified attributes, if it has any, into the component. A refusal is the last error.
+    virtual ZYNStatus CommitModel(ZYNIPLMComponent* iComponent, ZYNPLMMetaDataFrameModel* iModel);
+    /// Has the listener of the model's proxy commit it. Its errors are the last error; fails without a proxy.
+    virtual ZYNStatus SaveModelInSession(ZYNIPLMComponent* iComponent, ZYNPLMMetaDataFrameModel* iModel);
+
+    /// Forgets the models and their components.
+    virtual ZYNStatus DeleteAllList();
+
+protected:
+    int GetNbModified() const { return ListEdited().Size(); }
+    /// The components, from 1: those of the extensions, then the object. Empty for any other position.
+    ZYNIPLMComponent_var GetModified(int iPosition) const;
+
+private:
+    using Extension = ZYNImmComponentId::Extension;
+
+    void BuildDlg();
+    void BuildStatusLight();
+    void RemoveExtensions();
+    void CreateExtMetaFrame(const Extension& iExtension, int iRow);
+    void ApplyRestrictions(bool iInUse);
+    void GetChanges();
+    EditedComponents ListEdited() const;
+
+    ZYNIPLMComponent_var _component;
+    ZYNPLMMetaDataFrameModel_var _mainModel;
+    ZYNList<Extension> _extensions;
+    ZYNPLMCEStamp _stamp; // as it was read with the models, or as their last write left it
+
+    ZYNDlgFrame* _mainFrame = nullptr;
+    ZYNDlgMetaDataFrame* _metaDataFrame = nullptr;
+    ZYNList<ZYNDlgFrame*> _extensionBlocks;
+    ZYNDlgLabel* _statusLabel = nullptr; // in the older attribute edition only
+};
