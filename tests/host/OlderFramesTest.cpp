@@ -52,3 +52,62 @@ TEST_P(OlderFramesTest, NewCreatesAnObject)
     EXPECT_EQ(World::Stored(id, "Process"), "machined");
     EXPECT_FALSE(World::Stored(id, "Length").IsSet());
 }
+
+TEST_P(OlderFramesTest, ThePropertySheetStoresWhatWasEditedAndNothingElse)
+{
+    WITH_SWITCHES("DEACTIVATE_PROPERTIES_ADAPTOR=1");
+    Start();
+    BlockingBoxes boxes;
+    World::Create({.id = "cover",
+                   .type = "Part",
+                   .values = {{"Name", "Cover"},
+                              {"Maturity", "inWork"},
+                              {"Material", "C45"},
+                              {"Supplier", "Acme"},
+                              {"ReleaseDate", "2050-06-01 10:30:00"}}});
+    ZYNPLMValues expected = World::Record("cover").values;
+    Application::SelectResult("cover");
+    Click("OpenProperty");
+    QWidget& sheet = Find("PropertySheet");
+    SaveScreenshot(sheet, std::string("older-sheet-") + GetParam());
+    EXPECT_THAT(boxes.TakeTexts(), IsEmpty());
+
+    Enter("zoneName", "");
+    Click(FindField("OK", &sheet));
+    EXPECT_THAT(ShownErrors(), Contains(HasSubstr("Name")));
+    EXPECT_EQ(World::Record("cover").values, expected);
+
+    Enter("zoneName", "Lid");
+    Type("zoneLength", "12 mm");
+    Click(FindField("OK", &sheet));
+    EXPECT_FALSE(IsOnScreen("PropertySheet"));
+
+    expected["Name"] = "Lid";
+    expected["Length"] = 0.012;
+    EXPECT_EQ(World::Record("cover").values, expected);
+}
+
+TEST_P(OlderFramesTest, TheExtensionOfAnInstanceHasABlockOfItsOwn)
+{
+    WITH_SWITCHES("DEACTIVATE_PROPERTIES_ADAPTOR=1");
+    Start();
+    BlockingBoxes boxes;
+    World::Create({.id = "hook.9",
+                   .type = "Placement",
+                   .extensions = {"Coating"},
+                   .values = {{"InstanceName", "Hook.9"}, {"Colour", "Clear"}},
+                   .owner = "winch",
+                   .reference = "hook"});
+    Application::SelectResult("hook.9");
+    Click("OpenProperty");
+    FindCommand<ZYNDlgTabContainer>(*ZYNGetMainWindow(), "PropertyTabs")->SetSelectedPage(1);
+    RunUntilIdle();
+    SaveScreenshot(Find("PropertySheet"), std::string("older-instance-") + GetParam());
+
+    Enter("zoneFindNumber", "4");
+    Enter("zoneColour", "Jet black");
+    Click(FindField("OK", &Find("PropertySheet")));
+    EXPECT_THAT(ShownErrors(), IsEmpty());
+    EXPECT_EQ(World::Stored("hook.9", "FindNumber"), 4);
+    EXPECT_EQ(World::Stored("hook.9", "Colour"), "Jet black");
+}
