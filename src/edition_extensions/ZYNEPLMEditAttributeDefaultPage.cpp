@@ -69,7 +69,10 @@ private:
         ZYNDlgFrame& frame = ClassicPage::AddRowsFrame(scrolls ? AddSizedContainer(ioPage) : &ioPage,
                                                        "EditionFrameforAttributeFrameTab", ZYNDlgStyle::PageFrame);
         const bool withLight = inSheet && !scrolls;
-        if (withLight)
+        // A light of an extension's own would take the place of the object's, which would then stay green.
+        if (withLight && Has(_style, ZYNEditObjectStyle::ExtensionType))
+            ClassicPage::AddBlankLight(frame);
+        else if (withLight)
             ClassicPage::AddStatusLight(_request.object, frame);
         AddRows(frame, withLight ? 1 : 0);
         return &ioPage;

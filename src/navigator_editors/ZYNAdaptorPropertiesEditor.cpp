@@ -11,9 +11,10 @@
 
 namespace {
 
-bool IsModified(const ZYNIInstance_var& iProxy)
+/// What the rules have changed on showing an object that may not be edited is nothing to commit.
+bool HasChanges(const ZYNIInstance_var& iProxy)
 {
-    return !ZYNPLMProxyListener::ModifiedAttributesOf(iProxy).IsEmpty();
+    return !IsInaccessible(iProxy) && !ZYNPLMProxyListener::ModifiedAttributesOf(iProxy).IsEmpty();
 }
 
 } // namespace
@@ -86,6 +87,8 @@ ZYNAdaptorPropertiesEditor::Edited* ZYNAdaptorPropertiesEditor::FindOrGenerate(c
 
     _listener->SetProxyWithExtFlag();
     _listener->SetReplaceVisuStatus();
+    // The object has one light, which must not stay green over an extension's error or a refused commit.
+    _listener->SetSingleErrorDisplayFlag();
     ZYNPLMFrameServices::Propagate(proxy);
     for (const ZYNIType_var& type : ZYNQynObjectAttrReadUIServices::ListApplicativeExtensionTypesForUI(proxy))
         ZYNPLMFrameServices::Propagate(proxy, /*iValuation=*/false, {}, {}, type);
@@ -108,7 +111,7 @@ ZYNStatus ZYNAdaptorPropertiesEditor::CheckPropertyValues(bool& oAnswer)
 {
     ZYNListPtrZYNBaseUnknown modified;
     for (const Edited& edited : _edited)
-        if (IsModified(edited.proxy)) {
+        if (HasChanges(edited.proxy)) {
             modified.Append(edited.proxy);
             RunEvent(edited.proxy, Event::AttributesFinalize);
         }
@@ -140,7 +143,7 @@ ZYNStatus ZYNAdaptorPropertiesEditor::CommitObject(const ZYNBaseUnknown_var& iSe
     ZYNPLMID to;
     GetObjectToEdit(iSelected, object, &from, &to);
     const Edited* const edited = Find(object);
-    if (!edited || !IsModified(edited->proxy))
+    if (!edited || !HasChanges(edited->proxy))
         return S_FALSE;
 
     const ZYNIInstance_var proxy = edited->proxy;

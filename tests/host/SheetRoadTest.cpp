@@ -1,0 +1,224 @@
+#include "tests/host/HostFixture.h"
+#include "tests/support/Sheet.h"
+
+#include <gmock/gmock.h>
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+/// One of the ways by which the sheet comes to show the attributes.
+struct Road
+{
+    const char* name;
+    bool classic;
+    bool withLayouts;
+    bool older = false;
+};
+
+class SheetRoadTest : public HostTest, public testing::WithParamInterface<Road>
+{
+protected:
+    void Open(const char* iId)
+    {
+        Start({"--select", iId});
+        Click("OpenProperty");
+    }
+
+    static QWidget& Field(const std::string& iAttribute)
+    {
+        return SheetField(GetParam().older ? "zone" + iAttribute : iAttribute);
+    }
+
+    ScopedVariable _layouts{"CustoLayoutPath", GetParam().withLayouts ? nullptr : Home().Path().CStr()};
+    ScopedVariable _older{"ForceOldAttributeEdition", GetParam().older ? "1" : nullptr};
+};
+
+INSTANTIATE_TEST_SUITE_P(Roads, SheetRoadTest,
+                         testing::Values(Road{"GenericPages", false, true}, Road{"GenericFrame", false, false},
+                                         Road{"TabContainer", true, true}, Road{"ClassicFrame", true, false},
+                                         Road{"OlderFrame", true, false, true}),
+                         [](const auto& iInfo) { return iInfo.param.name; });
+
+#define ON_THE_ROAD()                                                                                                  \
+    if (GetParam().classic && RanInProcessWith({"DEACTIVATE_PROPERTIES_ADAPTOR=1"}))                                   \
+    return
+
+using SheetInHostTest = HostTest;
+
+} // namespace
+
+TEST_P(SheetRoadTest, ApplyAndOKStoreAndCancelDoesNot)
+{
+    ON_THE_ROAD();
+    Open("pawl.1");
+    std::vector<std::string> tabs = {"Reference", "Instance"};
+    if (GetParam().withLayouts)
+        tabs = {"General", "Engineering", "Sourcing and supply", "Instance"};
+    std::vector<std::string> shown = SheetTabs();
+    shown.resize(tabs.size());
+    EXPECT_EQ(shown, tabs);
+    SaveScreenshot(Sheet(), std::string("sheet-") + GetParam().name);
+
+    const ZYNPLMCEStamp untouched = World::Record("pawl").stamp;
+    PressInSheet("Apply");
+    EXPECT_EQ(World::Record("pawl").stamp, untouched);
+
+    Enter(Field("FindNumber"), "11");
+    Type(Field("Name"), "Catch");
+    PressInSheet("Apply");
+    EXPECT_EQ(World::Stored("pawl", "Name"), "Catch");
+    EXPECT_EQ(World::Stored("pawl.1", "FindNumber"), 11);
+    EXPECT_EQ(TextOf(Field("Name")), "Catch");
+    EXPECT_THAT(RowsOf("SearchResults"), Contains(HasSubstr("Catch")));
+
+    Enter(Field("BatchSize"), "7");
+    Type(Field("InstanceName"), "Catch.1");
+    PressInSheet("OK");
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_FALSE(IsOnScreen("PropertySheet"));
+    EXPECT_EQ(World::Stored("pawl", "BatchSize"), 7);
+    EXPECT_EQ(World::Stored("pawl.1", "InstanceName"), "Catch.1");
+
+    Click("OpenProperty");
+    Enter(Field("FindNumber"), "12");
+    Type(Field("Name"), "Dropped");
+    PressInSheet("Cancel");
+    EXPECT_FALSE(IsOnScreen("PropertySheet"));
+    EXPECT_EQ(World::Stored("pawl", "Name"), "Catch");
+    EXPECT_EQ(World::Stored("pawl.1", "FindNumber"), 11);
+}
+
+TEST_P(SheetRoadTest, AFailedCheckStoresNothingAndKeepsTheEdits)
+{
+    ON_THE_ROAD();
+    Open("pawl.1");
+    const BlockingBoxes boxes;
+    Enter(Field("FindNumber"), "11");
+    Enter(Field("BatchSize"), "7");
+    Enter(Field("Name"), "");
+    PressInSheet("OK");
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Name")));
+    EXPECT_EQ(World::Stored("pawl", "BatchSize"), 400);
+    EXPECT_EQ(World::Stored("pawl.1", "FindNumber"), 10);
+    EXPECT_EQ(TextOf(Field("BatchSize")), "7");
+
+    Enter(Field("Name"), "Catch");
+    PressInSheet("OK");
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_EQ(World::Stored("pawl", "BatchSize"), 7);
+    EXPECT_EQ(World::Stored("pawl.1", "FindNumber"), 11);
+}
+
+TEST_P(SheetRoadTest, AnInvalidInstanceIsNotStoredAndHoldsOnlyTheGenericSheet)
+{
+    ON_THE_ROAD();
+    Open("pawl.1");
+    const BlockingBoxes boxes;
+    Enter(Field("FindNumber"), "11");
+    Enter(Field("InstanceName"), "");
+    PressInSheet("Apply");
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Instance name")));
+    EXPECT_EQ(TextOf(Field("FindNumber")), "11");
+
+    PressInSheet("OK");
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Instance name")));
+    EXPECT_EQ(IsOnScreen("PropertySheet"), !GetParam().classic);
+    EXPECT_EQ(World::Stored("pawl.1", "FindNumber"), 10);
+}
+
+TEST_P(SheetRoadTest, ARefusedWriteKeepsTheSheetWithItsEditsForAnotherTry)
+{
+    ON_THE_ROAD();
+    Open("brake-disc");
+    Enter(Field("Name"), "Disc");
+    World::ReserveAsOther("brake-disc");
+    PressInSheet("OK");
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("reserved by bob")));
+    EXPECT_EQ(World::Stored("brake-disc", "Name"), "Brake disc");
+    EXPECT_EQ(TextOf(Field("Name")), "Disc");
+
+    World::ReserveAsOther("brake-disc", false);
+    PressInSheet("OK");
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_FALSE(IsOnScreen("PropertySheet"));
+    EXPECT_EQ(World::Stored("brake-disc", "Name"), "Disc");
+}
+
+TEST_P(SheetRoadTest, WhatAnotherUserHasReservedCannotBeChanged)
+{
+    ON_THE_ROAD();
+    Start({"--select", "pawl.1"});
+    World::ReserveAsOther("pawl");
+    World::ReserveAsOther("pawl.1");
+    const ZYNPLMCEStamp untouched = World::Record("pawl").stamp;
+    Click("OpenProperty");
+    for (const char* attribute : {"Name", "BatchSize", "InstanceName", "FindNumber"})
+        EXPECT_FALSE(IsEditable(Field(attribute))) << attribute;
+
+    PressInSheet("OK");
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_FALSE(IsOnScreen("PropertySheet"));
+    EXPECT_EQ(World::Record("pawl").stamp, untouched);
+}
+
+TEST_F(SheetInHostTest, SaysWhyThereIsNothingToShow)
+{
+    Start({"--open", "sheet"});
+    EXPECT_THAT(TextOf("Note"), HasSubstr("Nothing is selected"));
+
+    for (const auto& [list, row, reason] : {std::tuple("ProductTree", "Hand winch", "Attributes panel"),
+                                            {"SearchResults", "Hand winch, approved drawing", "no properties"}}) {
+        ClickRow(list, row);
+        Click("OpenProperty");
+        EXPECT_EQ(FindAll("PropertySheet").size(), 1u);
+        EXPECT_THAT(SheetTabs(), IsEmpty());
+        EXPECT_THAT(TextOf("Note"), HasSubstr(reason));
+    }
+}
+
+TEST_F(SheetInHostTest, KeepsItsObjectWhenTheSelectionMovesOn)
+{
+    Start({"--select", "pawl", "--open", "sheet"});
+    Enter(SheetField("Name"), "Catch");
+    Click("OpenProperty");
+    EXPECT_EQ(FindAll("PropertySheet").size(), 1u);
+
+    ClickRow("SearchResults", "Ratchet");
+    PressInSheet("Apply");
+    EXPECT_EQ(TextOf(SheetField("Name")), "Catch");
+    EXPECT_EQ(Sheet().windowTitle(), "Properties of Catch");
+    EXPECT_EQ(World::Stored("pawl", "Name"), "Catch");
+    EXPECT_EQ(World::Stored("ratchet", "Name"), "Ratchet");
+}
+
+TEST_F(SheetInHostTest, TheCloseBoxAsksAboutChanges)
+{
+    Start({"--select", "pawl", "--open", "sheet"});
+    BlockingBoxes boxes;
+    const auto close = [&](const char* iAnswer) {
+        boxes.Answer(iAnswer);
+        Sheet().close();
+        RunUntilIdle();
+        return boxes.TakeTexts();
+    };
+
+    Type(SheetField("Name"), "Catch");
+    EXPECT_THAT(close("Cancel"), ElementsAre(HasSubstr("store the changes")));
+    close("No");
+    EXPECT_EQ(World::Stored("pawl", "Name"), "Pawl");
+
+    Click("OpenProperty");
+    Type(SheetField("Name"), "Catch");
+    close("Yes");
+    EXPECT_EQ(World::Stored("pawl", "Name"), "Catch");
+
+    Click("OpenProperty");
+    Enter(SheetField("Name"), "Latch");
+    PressInSheet("Apply");
+    EXPECT_THAT(close("Cancel"), IsEmpty());
+    EXPECT_FALSE(IsOnScreen("PropertySheet"));
+}
