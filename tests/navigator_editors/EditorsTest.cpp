@@ -255,7 +255,8 @@ TEST_F(EditorsTest, TheClassicEditorsLeaveNoTabContainerBehind)
     EXPECT_EQ(containers(), 0);
     PressInSheet("Cancel");
 
-    WriteLayout("TestInstance", "<MainTabPage NAME='Place'/><TabPage NAME='Order'><Attribute NAME='Position'/></TabPage>");
+    WriteLayout("TestInstance",
+                "<MainTabPage NAME='Place'/><TabPage NAME='Order'><Attribute NAME='Position'/></TabPage>");
     Open("bolt.1");
     EXPECT_THAT(FirstTabs(3), ElementsAre("Reference", "Place", "Order"));
     EXPECT_EQ(containers(), 1);
