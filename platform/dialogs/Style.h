@@ -51,6 +51,8 @@ enum class ZYNDlgStyle : std::uint64_t {
     Error = 0x10000000,
     /// A warning that is only acknowledged: 0x4004000.
     Notice = Warning | AboveParent,
+    /// The same for good news.
+    Information = AboveParent,
 };
 
 /// How a widget lies in its grid cell. Tied to two opposite sides it stretches between them, unless it keeps its

@@ -1,5 +1,6 @@
 #include "platform/knowledge/Type.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -54,6 +55,10 @@ std::optional<ZYNAttributeInfos> ZYNIType::FindAttribute(std::string_view iName)
 void ZYNIType::DeclareAttributes(const ZYNListValZYNAttributeInfos& iAttributes)
 {
     ZYNListValZYNAttributeInfos declared = _parent ? _parent->_attributes : ZYNListValZYNAttributeInfos();
+    declared.RemoveIf([&](const ZYNAttributeInfos& iInherited) {
+        return iInherited.GetDefinition().masks.IsEmpty() &&
+               std::ranges::any_of(iAttributes, [&](const auto& iOwn) { return iOwn.Name() == iInherited.Name(); });
+    });
     declared.AppendAll(iAttributes);
 
     _attributes.RemoveAll();

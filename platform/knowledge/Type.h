@@ -49,7 +49,7 @@ struct ZYNTypeDefinition
     /// It comes with the application, and is not a customer's.
     bool makerDelivered = false;
     ZYNExtensionKind extension = ZYNExtensionKind::None;
-    /// One with the name of an inherited attribute takes its place.
+    /// One with the name of an inherited attribute replaces it, and takes its place if that was shown anywhere.
     ZYNList<ZYNAttributeDefinition> attributes;
 };
 

@@ -56,13 +56,14 @@ ZYNPLMDlgMVADataPanel::ZYNPLMDlgMVADataPanel(ZYNIInstance_var iObject, const ZYN
     SetVisibility(ZYNDlgVisibility::Shown);
 }
 
-void ZYNPLMDlgMVADataPanel::OpenFor(const EditedAttribute& iAttribute)
+ZYNPLMDlgMVADataPanel* ZYNPLMDlgMVADataPanel::OpenFor(const EditedAttribute& iAttribute)
 {
     if (!iAttribute.Object())
-        return;
+        return nullptr;
     auto* const dialog = new ZYNPLMDlgMVADataPanel(iAttribute.Object(), iAttribute.Name());
     dialog->_internalWrite = iAttribute.RaiseFlag();
     dialog->AddAnalyseNotificationCB(dialog, Delete(), [dialog] { dialog->_internalWrite.reset(); });
+    return dialog;
 }
 
 ZYNStatus ZYNPLMDlgMVADataPanel::CreateVolatileObject()

@@ -19,7 +19,8 @@ class ZYNPLMDlgMVADataPanel final : public ZYNDlgDialog
 
     /// What the button of either toolkit's editor does: opens a dialog that keeps the internal-write flag of the
     /// editor's row up until it is destroyed. It knows nothing else of the editor, which it may outlive.
-    static void OpenFor(const EditedAttribute& iAttribute);
+    /// Null without an object.
+    static ZYNPLMDlgMVADataPanel* OpenFor(const EditedAttribute& iAttribute);
 
 private:
     enum class Direction { Up = 1, Down = 2 };

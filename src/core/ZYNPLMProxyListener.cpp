@@ -181,6 +181,14 @@ ZYNListValZYNString ZYNPLMProxyListener::ModifiedAttributesOf(const ZYNIInstance
     return names;
 }
 
+ZYNListValZYNString ZYNPLMProxyListener::TakeModifiedAttributes(const ZYNIInstance_var& ioProxy)
+{
+    ZYNListValZYNString names = ModifiedAttributesOf(ioProxy);
+    if (!names.IsEmpty())
+        ZYNQynObjectAttrWriteServices::SetValueWithString(ioProxy, Internal::kModifiedAttributes, {});
+    return names;
+}
+
 ZYNStatus ZYNPLMProxyListener::GetListOfModifiedAttributes(const ZYNIInstance_var& iProxy, ZYNListValZYNString& ioNames)
 {
     if (!iProxy)

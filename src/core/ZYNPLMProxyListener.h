@@ -63,6 +63,8 @@ class ZYN_EXPORT ZYNPLMProxyListener : public ZYNIInstanceListener
     static ZYNStatus GetListOfModifiedAttributes(const ZYNIInstance_var& iProxy, ZYNListValZYNString& ioNames);
     /// The same as a list of its own; none for an empty proxy.
     static ZYNListValZYNString ModifiedAttributesOf(const ZYNIInstance_var& iProxy);
+    /// Gives them and empties the record. The values stay, and no light is redrawn.
+    static ZYNListValZYNString TakeModifiedAttributes(const ZYNIInstance_var& ioProxy);
 
     // Findings. Without a list of proxies, an operation covers all of them.
 
@@ -101,6 +103,8 @@ class ZYN_EXPORT ZYNPLMProxyListener : public ZYNIInstanceListener
                                       const ZYNString& iNothingToCommit = {});
     /// The proxy's first light, without a reference of its own. `ioWidget` stays as it is when there is none.
     ZYNStatus GetAssociatedStatusVisu(const ZYNIInstance_var& iProxy, ZYNCommand*& ioWidget) const;
+    /// Leaves the lights as they are from now on.
+    void ReleaseLights() { _lights.RemoveAll(); }
     /// "OK", "Warning" or "Error".
     ZYNStatus GetIconStatus(const ZYNIInstance_var& iProxy, ZYNString& oStatus) const;
 

@@ -30,6 +30,8 @@ private:
         ZYNIInstance_var proxy; // empty when the object cannot be read
         bool isInstance = false;
         ZYNVidLayGrid* page = nullptr;
+        /// What the rules changed as the object was shown. Looking is no edit: they are written only along with one.
+        ZYNListValZYNString derivedAttributes;
     };
 
     /// What becomes of the edits when the panel lets go of its objects.
@@ -93,6 +95,7 @@ private:
     /// False when it was refused or has failed; the edits are then still there.
     bool Commit();
     bool CommitModifiedProxies();
+    void CommitEditsOf(const Shown& iShown);
     const char* OutcomeKey(bool iHadEdits) const;
     void Refresh(Edits iEdits);
     void SwitchMode();
@@ -104,7 +107,7 @@ private:
     }
     bool HasEdits() const;
     bool UserWantsCommit() const;
-    static void Inform(const ZYNUnicodeString& iText);
+    static void Warn(const ZYNUnicodeString& iText);
 
     // What happens elsewhere
 

@@ -32,29 +32,33 @@ bool ZYNKWOPropManager::Commit()
         if (Failed(_pProxyListener->GetCheckStatus()))
             _pProxyListener->DisplayError();
         else
-            Inform(ZYNMsgCatalog::BuildMessage(kCheckCatalog, "CommitFailed"));
+            Warn(ZYNMsgCatalog::BuildMessage(kCheckCatalog, "CommitFailed"));
         return false;
     }
 
     const ZYNUnicodeString outcome = PanelMessage(OutcomeKey(hadEdits));
     Refresh(Edits::DropSilently);
-    Inform(outcome);
+    DisplayBox(ZYNDlgStyle::Information, outcome);
     return true;
 }
 
 bool ZYNKWOPropManager::CommitModifiedProxies()
 {
     const ScopedValue committing(_committing, true);
-    bool allTaken = true;
-    for (const Shown& shown : std::vector(_shownObjects)) {
-        if (!IsModified(shown))
-            continue;
-        if (shown.isInstance)
-            NoteEndsOfInstance(shown.object, shown.proxy);
-        RunEvent(shown.proxy, Event::CommitProxy, {shown.object});
-        allTaken &= !IsModified(shown);
-    }
-    return allTaken && Succeeded(_pProxyListener->GetCheckStatus());
+    // The light stays green while one of the objects may be edited; the other keeps its edits to itself.
+    for (const Shown& shown : std::vector(_shownObjects))
+        if (IsModified(shown) && !IsInaccessible(shown.proxy))
+            CommitEditsOf(shown);
+    return !HasEdits() && Succeeded(_pProxyListener->GetCheckStatus());
+}
+
+void ZYNKWOPropManager::CommitEditsOf(const Shown& iShown)
+{
+    for (const ZYNString& name : iShown.derivedAttributes)
+        _pProxyListener->AttributeChanged(iShown.proxy, name, iShown.proxy->GetValue(name));
+    if (iShown.isInstance)
+        NoteEndsOfInstance(iShown.object, iShown.proxy);
+    RunEvent(iShown.proxy, Event::CommitProxy, {iShown.object});
 }
 
 const char* ZYNKWOPropManager::OutcomeKey(bool iHadEdits) const
@@ -102,8 +106,8 @@ void ZYNKWOPropManager::OnFilter()
     auto* const box = new ZYNVidAttributeFilterBox;
     _pFilterBox = box;
     box->BuildBox(references, instances, /*iWithExtensions=*/true);
-    AddAnalyseNotificationCB(box, ZYNVidAttributeFilterBox::GetEventToRefresh(),
-                             &ZYNKWOPropManager::OnFilterBoxRefresh);
+    if (ZYNEvent refresh; Succeeded(ZYNVidAttributeFilterBox::GetEventToRefresh(refresh)))
+        AddAnalyseNotificationCB(box, refresh, &ZYNKWOPropManager::OnFilterBoxRefresh);
 }
 
 void ZYNKWOPropManager::OnFilterBoxRefresh()
@@ -123,7 +127,7 @@ bool ZYNKWOPropManager::UserWantsCommit() const
     return DisplayBox(ZYNDlgStyle::Question, question) == ZYNDlgNotify::Answer::Yes;
 }
 
-void ZYNKWOPropManager::Inform(const ZYNUnicodeString& iText)
+void ZYNKWOPropManager::Warn(const ZYNUnicodeString& iText)
 {
     DisplayBox(ZYNDlgStyle::Notice, iText);
 }

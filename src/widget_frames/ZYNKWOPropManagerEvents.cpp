@@ -25,8 +25,10 @@ void ZYNKWOPropManager::MarkStale()
     if (_committing)
         return;
 
-    // Finished any later, a half-typed value would turn the light green again.
     ZYNScreen::FinishEdit();
+    // The next check or redraw would turn the light green again, and the commit would overwrite the change.
+    if (_pProxyListener)
+        _pProxyListener->ReleaseLights();
     _toolbar->MarkStale();
     _pScrollable->SetEnabled(false);
 }

@@ -155,7 +155,7 @@ void ZYNKWOPropManager::SettleEdits(const ZYNIPLMComponent_var& iNextReference, 
     } else if (refused && IsAuthoringObject(iNextReference) && Failed(_pProxyListener->GetCheckStatus())) {
         _pProxyListener->DisplayError();
     } else {
-        Inform(PanelMessage("ModificationNotSaved"));
+        Warn(PanelMessage("ModificationNotSaved"));
     }
 }
 
@@ -213,6 +213,8 @@ void ZYNKWOPropManager::AddObject(const ZYNIPLMComponent_var& iObject, bool iIsI
     ZYNPLMFrameServices::Propagate(proxy);
     for (const ZYNIType_var& extension : ZYNQynObjectAttrReadUIServices::ListApplicativeExtensionTypesForUI(proxy))
         ZYNPLMFrameServices::Propagate(proxy, /*iValuation=*/false, /*iMode=*/{}, /*iAttribute=*/{}, extension);
+    _shownObjects.back().derivedAttributes = ZYNPLMProxyListener::TakeModifiedAttributes(proxy);
+
     _pProxyListener->AddAssociatedStatusVisu(proxy, _toolbar->CommitButton(), "I_ZYNImmCommitProperties.png",
                                              "I_ZYNImmCommitPropertiesKO.png", "I_ZYNImmCommitPropertiesFinalize.png",
                                              kNothingToCommitIcon);

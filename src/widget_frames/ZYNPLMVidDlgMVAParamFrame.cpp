@@ -20,8 +20,14 @@ void ZYNPLMVidDlgMVAParamFrame::Build()
     ZYNVidCtlAbstractButton* const button =
         AddButton("I_PLMFrame_MultipleValues.png",
                   ZYNMsgCatalog::BuildMessage("ZYNImmQELMVADataComboFrame", "NValueAcquisition"));
-    AddAnalyseNotificationCB(button, ZYNVidCtlButton::GetClickNotification(),
-                             [this] { ZYNPLMDlgMVADataPanel::OpenFor(Attribute()); });
+    AddAnalyseNotificationCB(button, ZYNVidCtlButton::GetClickNotification(), &ZYNPLMVidDlgMVAParamFrame::OpenDialog);
+}
+
+void ZYNPLMVidDlgMVAParamFrame::OpenDialog()
+{
+    // Once the page is gone, OK would write into a proxy that nobody checks or commits.
+    if (ZYNCommand* const dialog = ZYNPLMDlgMVADataPanel::OpenFor(Attribute()))
+        dialog->AddAnalyseNotificationCB(this, Delete(), [dialog] { dialog->RequestDelayedDestruction(); });
 }
 
 void ZYNPLMVidDlgMVAParamFrame::Refresh()

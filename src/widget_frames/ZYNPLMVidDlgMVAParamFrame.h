@@ -11,6 +11,7 @@ public:
 private:
     void Build() override;
     void Refresh() override;
+    void OpenDialog();
     /// Also while the dialog has the row's flag raised: its writes are known here by their events alone.
     void OnValueChanged() override { Refresh(); }
 

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr ZYNEvent kClick = ZYNVidCtlAbstractButton::GetClickNotification();
+constexpr ZYNEvent kBoxDeleted{"ZYNVidAttributeFilterBoxBoxDeletedEvt"};
 
 ZYNUnicodeString Message(const char* iKey)
 {
@@ -216,6 +217,12 @@ std::optional<ZYNEvent> ZYNVidAttributeFilterBox::GetCloseNotification() const
     return _window ? std::optional(ZYNVidFraWindow::GetCloseNotification()) : std::nullopt;
 }
 
+ZYNStatus ZYNVidAttributeFilterBox::GetEventToRefresh(ZYNEvent& oEvent)
+{
+    oEvent = kBoxDeleted;
+    return S_OK;
+}
+
 ZYNStatus ZYNVidAttributeFilterBox::Move(const ZYNVidCtlButton* iButton, bool iUp)
 {
     if (!iButton)
@@ -255,7 +262,7 @@ void ZYNVidAttributeFilterBox::OnEnd()
 {
     if (_window)
         WriteDialogBoxPreference();
-    GetCallbackManager().DispatchCallbacks(GetEventToRefresh());
+    GetCallbackManager().DispatchCallbacks(kBoxDeleted);
 }
 
 void ZYNVidAttributeFilterBox::ReadDialogBoxPreference()

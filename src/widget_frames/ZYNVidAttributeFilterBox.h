@@ -33,7 +33,7 @@ class ZYN_EXPORT ZYNVidAttributeFilterBox : public ZYNCommand
     /// What the window announces its closing with; nothing without a window.
     std::optional<ZYNEvent> GetCloseNotification() const;
     /// Announced by the box as it ends: the time to build pages again.
-    static constexpr ZYNEvent GetEventToRefresh() { return {"ZYNVidAttributeFilterBoxBoxDeletedEvt"}; }
+    static ZYNStatus GetEventToRefresh(ZYNEvent& oEvent);
 
     /// The names that are stored as hidden for the object's type alone.
     ZYNStatus GetHiddenAttributes(const ZYNIInstance_var& iObject, ZYNListValZYNString& oNames) const;

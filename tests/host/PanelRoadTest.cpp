@@ -42,6 +42,7 @@ TEST_F(PanelRoad, WhatWasHiddenCollapsedAndResizedStaysSoAfterARestart)
 {
     StartPanel("pawl");
     EXPECT_EQ(FindField("Name").mapToGlobal(QPoint()).x(), FindField("Volume").mapToGlobal(QPoint()).x());
+    EXPECT_LT(FindField("Name").mapToGlobal(QPoint()).y(), FindField("Maturity").mapToGlobal(QPoint()).y());
     Click("Part_MainExpanderInCusto");
     Click("FilterButton");
     QWidget& box = Find("ImmersiveFilterAttributeBox");

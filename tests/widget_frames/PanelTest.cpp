@@ -390,3 +390,132 @@ TEST_F(Panel, AFilterBoxWithReorderingRemembersTheOrderBelowItsPinnedEntry)
     Click("ResetOrderBox");
     EXPECT_EQ(rows(), "DisplayName* A* B* C*");
 }
+
+TEST_F(Panel, WhatTheRulesDeriveOnDisplayIsStoredOnlyAlongWithAnEdit)
+{
+    WriteAsOther("two", {{"Length", 0.5}, {"TotalLength", 9.0}});
+    CreateInstance("two.1", "one", "two");
+    for (int round = 0; round < 2; ++round) {
+        SelectInTree("two.1");
+        EXPECT_FALSE(IsOnScreen(kCommitAllowed));
+        SelectInTree("one");
+        Click("SwitchEditionButton");
+    }
+    EXPECT_THAT(_boxes.TakeTexts(), IsEmpty());
+
+    EditInTree("two.1");
+    Enter("Label", "spare");
+    Click(kCommitAllowed);
+    EXPECT_EQ(Stored("two", "TotalLength"), 9.0);
+
+    Enter("Name", "renamed");
+    Click(kCommitAllowed);
+    EXPECT_EQ(Stored("two", "TotalLength"), 1.0);
+}
+
+TEST_F(Panel, AStalePanelStaysSoAndNeverOverwritesWhatChangedElsewhere)
+{
+    const std::pair<const char*, std::function<void()>> sequels[] = {
+        {"a redraw", [] { Load("one")->Reload(), RunUntilIdle(); }},
+        {"a list dialog", [] { Click("_RemoveAllPB"), Click("OK"); }},
+    };
+    WriteAsOther("one", {{"Tags", ZYNDatumList{"a"}}});
+    EditInTree("one");
+    for (int count = 7; const auto& [sequel, happen] : sequels) {
+        SCOPED_TRACE(sequel);
+        Enter("Count", "5");
+        Click("TagsButton");
+        ASSERT_EQ(Load("one")->SetContent("Count", ++count), S_OK);
+        happen();
+
+        EXPECT_THAT(Refusal(), HasSubstr("changed elsewhere"));
+        SelectInTree("two");
+        EXPECT_THAT(_boxes.TakeTexts(), ElementsAre(kNotSaved));
+        EXPECT_EQ(Stored("one", "Count"), count);
+        SelectInTree("one");
+    }
+}
+
+TEST_F(Panel, AListDialogEndsWithItsPage)
+{
+    Edit("one");
+    Click("TagsButton");
+    SelectResult("two");
+    EXPECT_FALSE(IsOnScreen("ZYNPLMDlgMVADataPanel"));
+
+    Click("TagsButton");
+    EXPECT_TRUE(IsOnScreen("ZYNPLMDlgMVADataPanel"));
+    Click("SwitchEditionButton");
+    EXPECT_FALSE(IsOnScreen("ZYNPLMDlgMVADataPanel"));
+    EXPECT_THAT(_boxes.TakeTexts(), IsEmpty());
+}
+
+TEST_F(Panel, AnEditableInstanceDoesNotCarryTheEditsOfAReferenceThatNoLongerIs)
+{
+    EditInTree(CreateInstance("two.1", "one", "two"));
+    Enter("Count", "5");
+    Enter("Position", "3");
+    SetFact("two", ZYNPLMFact::kNotEditable);
+    ASSERT_FALSE(Load("two")->Reload());
+    RunUntilIdle();
+    Click(kCommitAllowed);
+
+    EXPECT_THAT(_boxes.TakeTexts(), ElementsAre(HasSubstr("could not")));
+    EXPECT_EQ(Stored("two", "Count"), 2);
+    EXPECT_EQ(Stored("two.1", "Position"), 3);
+    EXPECT_EQ(TextOf("Count"), "5");
+}
+
+TEST_F(Panel, InTheSessionTooACommitThatComesSecondFailsAndKeepsTheEdits)
+{
+    EditInTree("one");
+    Enter("Count", "5");
+    WriteAsOther("one", {{"Count", 9}});
+    Click(kCommitAllowed);
+
+    EXPECT_THAT(_boxes.TakeTexts(), IsEmpty());
+    EXPECT_THAT(ShownErrors(), testing::SizeIs(1));
+    EXPECT_EQ(TextOf("Count"), "5");
+    EXPECT_TRUE(IsOnScreen(kCommitRefused));
+
+    Click("RefreshButton");
+    EXPECT_EQ(TextOf("Count"), "9");
+    EXPECT_EQ(Stored("one", "Count"), 9);
+}
+
+TEST_F(Panel, TheFilterBoxCanBeOpenedAgainHoweverItWasLeft)
+{
+    const std::function<void(QWidget&)> ways[] = {
+        [](QWidget& ioBox) { Press(ioBox, Qt::Key_Escape); },
+        [](QWidget& ioBox) { Press(ioBox, Qt::Key_Return); },
+        [](QWidget& ioBox) { ioBox.close(), RunUntilIdle(); },
+        [](QWidget&) { Frame().GetCurrentLayout().OpenWindow(), SelectResult("two"); },
+        [](QWidget&) { ZYNScreen::Get().GetMainWindow().close(), RunUntilIdle(); },
+    };
+    SelectResult("one");
+    for (const auto& leave : ways) {
+        Click("FilterButton");
+        leave(Find("ImmersiveFilterAttributeBox"));
+        EXPECT_FALSE(IsOnScreen("ImmersiveFilterAttributeBox"));
+    }
+}
+
+TEST_F(Panel, DisplaysLeaveNothingBehind)
+{
+    CreateInstance("two.1", "one", "two");
+    SelectResult("two.1");
+    const std::function<std::size_t(const ZYNCommand&)> countBelow = [&](const ZYNCommand& iCommand) {
+        std::size_t count = 1;
+        for (const ZYNCommand* child : iCommand.GetChildren())
+            count += countBelow(*child);
+        return count;
+    };
+    const ZYNCommand& panel = *ZYNScreenWidget::FromNative(&Find(kWindow))->GetFather();
+    const std::size_t atFirst = countBelow(panel);
+
+    SelectResult("one");
+    SelectResult("two.1");
+    for (const char* button : {"RefreshButton", "SwitchEditionButton", "SwitchEditionButton"})
+        Click(button);
+    EXPECT_EQ(countBelow(panel), atFirst);
+}
