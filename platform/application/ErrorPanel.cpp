@@ -127,3 +127,15 @@ void ZYNPLMManagementErrorDlg::AddError(const ZYNUnicodeString& iObject, const Z
     _rows.Append(std::move(row));
     SetTitle(Message(std::ranges::all_of(_rows, &Row::warning) ? "Warning" : "Error"));
 }
+
+ZYNAdpErrorReporterDialogBox::ZYNAdpErrorReporterDialogBox(ZYNDialog* iParent, ZYNDlgStyle iStyle,
+                                                           const ZYNUnicodeString& iTitle,
+                                                           const ZYNListPtrZYNIPLMComponent& iComponents,
+                                                           const ZYNIAdpErrorMonitor& iMonitor)
+    : ZYNPLMManagementErrorDlg(iParent, "ErrorReport", iStyle)
+{
+    const ZYNIAlias_var concerned = iComponents.Size() == 1 ? As<ZYNIAlias>(iComponents[1]) : nullptr;
+    for (const ZYNError_var& error : iMonitor.GetErrors())
+        AddError(concerned ? concerned->GetAlias() : ZYNUnicodeString(), *error);
+    SetTitle(iTitle);
+}

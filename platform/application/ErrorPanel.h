@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/dialogs/Windows.h"
-#include "platform/modeler/Error.h"
+#include "platform/plm/Versions.h"
 
 /// The window that lists errors and warnings. It is hidden until its creator shows it, and destroys itself when the
 /// user closes it.
-class ZYNPLMManagementErrorDlg final : public ZYNDlgDialog
+class ZYNPLMManagementErrorDlg : public ZYNDlgDialog
 {
     ZYN_DECLARE_CLASS(ZYNPLMManagementErrorDlg, ZYNDlgDialog);
     ZYN_DECLARE_RESOURCE(ZYNPLMManagementErrorDlg, ZYNDlgDialog);
@@ -32,4 +32,13 @@ private:
 
     ZYNList<Row> _rows;
     RowList* _list;
+};
+
+/// The errors that a monitor has collected about some components.
+class ZYNAdpErrorReporterDialogBox final : public ZYNPLMManagementErrorDlg
+{
+    ZYN_DECLARE_CLASS(ZYNAdpErrorReporterDialogBox, ZYNPLMManagementErrorDlg);
+
+    ZYNAdpErrorReporterDialogBox(ZYNDialog* iParent, ZYNDlgStyle iStyle, const ZYNUnicodeString& iTitle,
+                                 const ZYNListPtrZYNIPLMComponent& iComponents, const ZYNIAdpErrorMonitor& iMonitor);
 };

@@ -82,7 +82,7 @@ ZYNBaseUnknown_var ZYNDictionary::CreateComponent(std::string_view iName)
 {
     if (const auto* const component = Find<ZYNEntry::Component>(Named(iName)))
         return Adopt(component->create());
-    if (Find<ZYNEntry::LateType>(Named(iName)))
+    if (const auto* const type = Find<ZYNEntry::LateType>(Named(iName)); type && (!type->condition || *type->condition))
         return Make<LateObject>(iName);
     return {};
 }

@@ -41,6 +41,8 @@ struct Extension
 struct LateType
 {
     std::string_view name;
+    /// When given, the type exists only if that is true by the time it is asked for.
+    const bool* condition = nullptr;
 };
 
 /// A component that is created by its class name.

@@ -40,4 +40,8 @@ inline constexpr const char* kPrefixAndSuffix = "PrefixAndSuffix";
 inline constexpr const char* kCurrentAction = "CurrentAction";
 /// A `ZYNSignatureLook`, as an integer.
 inline constexpr const char* kSignatureLook = "SignatureLook";
+/// The provider keeps no histories of major and minor versions.
+inline constexpr const char* kOlderVersioning = "OlderVersioning";
+/// Lists of versions do not put the revisions and the maturity first.
+inline constexpr const char* kColumnsAsDefined = "ColumnsAsDefined";
 } // namespace ZYNSessionFact

@@ -218,3 +218,24 @@ ZYNUnicodeString ZYNQELNavMetadataServices::GetNLSAttName(const ZYNPLMType& iTyp
     const std::optional<ZYNAttributeInfos> attribute = iType.GetKnowledgeType()->FindAttribute(iId);
     return attribute ? attribute->GetNLSName() : ZYNUnicodeString(iId);
 }
+
+ZYNListValZYNUnicodeString ZYNQELNavMetadataServices::GetAttrAliasFromId(const ZYNPLMType& iType,
+                                                                         const ZYNListValZYNString& iIds)
+{
+    ZYNListValZYNUnicodeString names;
+    for (const ZYNString& id : iIds)
+        names.Append(GetNLSAttName(iType, id));
+    return names;
+}
+
+ZYNListValZYNString ZYNQELNavMetadataServices::GetAttrsList(const ZYNPLMType& iType, ZYNPLMLookUp iMode)
+{
+    ZYNListValZYNString ids;
+    for (const ZYNAttributeInfos& attribute : ListAttributesFor(*iType.GetKnowledgeType(), iMode))
+        ids.Append(attribute.Name());
+    for (const char* const revision :
+         {ZYNQynPLMDefinitions::Attribute_majorrevision, ZYNQynPLMDefinitions::Attribute_minorrevision})
+        if (!ids.Contains(revision) && iType.GetKnowledgeType()->FindAttribute(revision))
+            ids.Append(revision);
+    return ids;
+}

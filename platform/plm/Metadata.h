@@ -229,4 +229,8 @@ public:
     static ZYNUnicodeString GetNLSTypeName(const ZYNPLMType& iType) { return iType.GetKnowledgeType()->GetNLSName(); }
     /// The id itself for an attribute that the type does not have.
     static ZYNUnicodeString GetNLSAttName(const ZYNPLMType& iType, const ZYNString& iId);
+    /// The same for each of several.
+    static ZYNListValZYNUnicodeString GetAttrAliasFromId(const ZYNPLMType& iType, const ZYNListValZYNString& iIds);
+    /// The navigation attributes: the ids of those of the mode, then of the revisions, which are always among them.
+    static ZYNListValZYNString GetAttrsList(const ZYNPLMType& iType, ZYNPLMLookUp iMode);
 };

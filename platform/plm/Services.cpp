@@ -26,6 +26,13 @@ ZYNPLMGenericServices::ListFilteredAttributesFromMaskAndObject(const ZYNIQynObje
     return (iType ? iType : iObject->Type())->ListAttributes(iMask);
 }
 
+ZYNBaseUnknown_var ZYNPLMGenericServices::ExtractFromSelectionForVersionTab(const ZYNBaseUnknown_var& iSelected)
+{
+    const ZYNIPLMComponent_var reference =
+        ZYNPLMCommandPropagationServices::GetReference(As<ZYNIPLMComponent>(iSelected));
+    return reference ? ZYNPLMSession::Get().Navigate(reference->GetPLMID().GetKey()).value : nullptr;
+}
+
 ZYNCallbackManager& ZYNPLMGenericServices::GetModalEventManager()
 {
     return ZYNPLMSession::Get().GetModalEvents();

@@ -16,6 +16,9 @@ public:
     static ZYNListValZYNAttributeInfos
     ListFilteredAttributesFromMaskAndObject(const ZYNIQynObject_var& iObject, const ZYNIType_var& iType, ZYNMask iMask);
 
+    /// The navigator object whose versions are those of a selected component: its reference.
+    static ZYNBaseUnknown_var ExtractFromSelectionForVersionTab(const ZYNBaseUnknown_var& iSelected);
+
     /// Publishes `ZYNPLMModalNotif`.
     static ZYNCallbackManager& GetModalEventManager();
 };

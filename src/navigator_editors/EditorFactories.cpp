@@ -2,6 +2,8 @@
 
 #include "navigator_editors/ZYNImmInstancePropertiesEditor.h"
 #include "navigator_editors/ZYNImmQELInstanceProperties.h"
+#include "navigator_editors/ZYNImmQELPreviewProperties.h"
+#include "navigator_editors/ZYNImmQELVersionProperties.h"
 #include "navigator_editors/ZYNImmReferencePropertiesEditor.h"
 #include "navigator_editors/ZYNQELNavPropertiesEditor.h"
 
@@ -31,4 +33,12 @@ ZYNImmQELInstancePropertiesFactory::ZYNImmQELInstancePropertiesFactory()
 
 ZYNQELNavPropertiesEditorFactory::ZYNQELNavPropertiesEditorFactory()
     : ZYNImmEditorFactory(std::type_identity<ZYNQELNavPropertiesEditor>())
+{}
+
+ZYNImmQELVersionPropertiesFactory::ZYNImmQELVersionPropertiesFactory()
+    : ZYNImmEditorFactory(std::type_identity<ZYNImmQELVersionProperties>())
+{}
+
+ZYNImmQELPreviewPropertiesFactory::ZYNImmQELPreviewPropertiesFactory()
+    : ZYNImmEditorFactory(std::type_identity<ZYNImmQELPreviewProperties>())
 {}

@@ -1,6 +1,8 @@
 #include "platform/modeler/Module.h"
 
+#include "core/Switches.h"
 #include "core/ZYNETypeEditAttributes.h"
+#include "edition_extensions/PanoroPages.h"
 #include "edition_extensions/ZYNEPLMEditAttribute.h"
 #include "edition_extensions/ZYNKwdPLMAttrEditFrmExt.h"
 #include "interfaces/ZYNIPLMMigrationItf.h"
@@ -8,6 +10,8 @@
 #include "navigator_editors/ZYNImmCmdBaseProperty.h"
 #include "navigator_editors/ZYNImmInstancePropertiesEditor.h"
 #include "navigator_editors/ZYNImmQELInstanceProperties.h"
+#include "navigator_editors/ZYNImmQELPreviewProperties.h"
+#include "navigator_editors/ZYNImmQELVersionProperties.h"
 #include "navigator_editors/ZYNImmReferencePropertiesEditor.h"
 #include "navigator_editors/ZYNQELNavPropertiesEditor.h"
 #include "navigator_editors/ZYNQELNavRootProperties.h"
@@ -17,11 +21,19 @@
 
 namespace {
 
-constexpr std::string_view kAttributeFrameKinds[] = {ZYNIKwdPLMAttrEditFrame::kLateType};
+template <class Extended>
+constexpr std::string_view kLateKinds[] = {Extended::kLateType};
 constexpr std::string_view kEditorManagerKinds[] = {ZYNEditorManager::ClassName()};
 
 template <class Interface>
 constexpr ZYNEntry::Interface kDeclared{Interface::ClassName(), Interface::kIdentifier};
+
+template <class Page>
+constexpr ZYNEntry::LateType kPanoroType{Page::kLateType, &Switch::QUARTO_Attributes_LayoutInPanoro};
+
+template <class Page>
+constexpr ZYNEntry::Extension kPanoroPage{ZYNIPanoroPropertyTabPage::ClassName(), kLateKinds<Page>,
+                                          &ZYNEntry::New<Page>};
 
 template <class Factory>
 constexpr ZYNEntry::Extension kEditorFactory{Factory::Interface::ClassName(), kEditorManagerKinds,
@@ -49,8 +61,12 @@ const std::initializer_list<ZYNRegistrationEntry> kTable = {
     ZYNEntry::Component{ZYNEPLMEditAttribute::ClassName(), &ZYNEntry::New<ZYNEPLMEditAttribute>},
     ZYNEntry::Implementation{ZYNIPLMEditAttribute::ClassName(), ZYNEPLMEditAttribute::ClassName()},
     ZYNEntry::LateType{ZYNIKwdPLMAttrEditFrame::kLateType},
-    ZYNEntry::Extension{ZYNIKwdPLMAttrEditFrame::ClassName(), kAttributeFrameKinds,
+    ZYNEntry::Extension{ZYNIKwdPLMAttrEditFrame::ClassName(), kLateKinds<ZYNIKwdPLMAttrEditFrame>,
                         &ZYNEntry::New<ZYNKwdPLMAttrEditFrmExt>},
+    kPanoroType<ZYNEPanoroPropertyInstanceAttributesTabPage>,
+    kPanoroPage<ZYNEPanoroPropertyInstanceAttributesTabPage>,
+    kPanoroType<ZYNEPanoroPropertyReferenceAttributesTabPage>,
+    kPanoroPage<ZYNEPanoroPropertyReferenceAttributesTabPage>,
 
     // The navigator's editors
     ZYNEntry::Command{ZYNImmCmdBaseProperty::ClassName(), [](void*) { return fctCreateZYNImmCmdBaseProperty(); }},
@@ -63,10 +79,14 @@ const std::initializer_list<ZYNRegistrationEntry> kTable = {
     kEditor<ZYNImmReferencePropertiesEditor>,
     kEditor<ZYNImmQELInstanceProperties>,
     kEditor<ZYNQELNavPropertiesEditor>,
+    kEditor<ZYNImmQELVersionProperties>,
+    kEditor<ZYNImmQELPreviewProperties>,
     kEditorFactory<ZYNImmInstancePropertiesEditorFactory>,
     kEditorFactory<ZYNImmReferencePropertiesEditorFactory>,
     kEditorFactory<ZYNImmQELInstancePropertiesFactory>,
     kEditorFactory<ZYNQELNavPropertiesEditorFactory>,
+    kEditorFactory<ZYNImmQELVersionPropertiesFactory>,
+    kEditorFactory<ZYNImmQELPreviewPropertiesFactory>,
     kDeclared<ZYNIImmInstancePropertiesEditorFactory>,
     kDeclared<ZYNIImmReferencePropertiesEditorFactory>,
     kDeclared<ZYNIImmQELInstancePropFac>,
