@@ -58,9 +58,8 @@ TEST_P(SheetRoadTest, ApplyAndOKStoreAndCancelDoesNot)
     std::vector<std::string> tabs = {"Reference", "Instance"};
     if (GetParam().withLayouts)
         tabs = {"General", "Engineering", "Sourcing and supply", "Instance"};
-    std::vector<std::string> shown = SheetTabs();
-    shown.resize(tabs.size());
-    EXPECT_EQ(shown, tabs);
+    tabs.insert(tabs.end(), {"Versions", "Preview"});
+    EXPECT_EQ(SheetTabs(), tabs);
     SaveScreenshot(Sheet(), std::string("sheet-") + GetParam().name);
 
     const ZYNPLMCEStamp untouched = World::Record("pawl").stamp;
