@@ -2,6 +2,7 @@
 
 #include "host/Messages.h"
 
+#include "platform/application/SearchResults.h"
 #include "platform/screen/Conversions.h"
 #include "platform/screen/Screen.h"
 
@@ -29,15 +30,6 @@ public:
 private:
     std::function<void()> _onChange;
 };
-
-ZYNUnicodeString ShowAttribute(const ZYNPLMObject& iObject, const char* iName)
-{
-    const ZYNIQynParm_var value = iObject.GetValue(iName);
-    if (!value)
-        return {};
-    const ZYNListValZYNUnicodeString labels = iObject.FindAttribute(iName)->TranslateValues({value->AsString()});
-    return labels.IsEmpty() ? value->Show() : labels[1];
-}
 
 ZYNUnicodeString ShowVersion(const ZYNPLMVersion& iVersion)
 {
@@ -76,14 +68,14 @@ private:
     {
         const ZYNUnicodeString name =
             _object->GetAlias() + (_instance ? " (" + _instance->GetAlias() + ")" : ZYNUnicodeString());
-        const ZYNUnicodeString holder = ShowAttribute(*_object, ZYNQynPLMDefinitions::Attribute_reservedby);
+        const ZYNUnicodeString holder = ZYNShowInCell(*_object, ZYNQynPLMDefinitions::Attribute_reservedby);
 
         setText(kName, ToQt(name));
         setIcon(kName, ZYNScreen::Get().GetIcon(_object->Type()->GetIcon()));
         setToolTip(kName, ToTooltip(_object->GetPLMID().GetKey()));
         setText(kType, ToQt(_object->Type()->GetNLSName()));
         setText(kRevision, ToQt(ShowVersion(_object->GetVersion())));
-        setText(kMaturity, ToQt(ShowAttribute(*_object, ZYNQynPLMDefinitions::Attribute_maturity)));
+        setText(kMaturity, ToQt(ZYNShowInCell(*_object, ZYNQynPLMDefinitions::Attribute_maturity)));
         setText(kReservedBy, ToQt(holder));
         setIcon(kReservedBy, holder.IsEmpty() ? QIcon() : ZYNScreen::Get().GetIcon("I_Reserved"));
     }

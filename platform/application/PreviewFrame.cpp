@@ -1,9 +1,9 @@
 #include "platform/application/PreviewFrame.h"
 
 #include "platform/plm/Component.h"
-#include "platform/screen/Screen.h"
+#include "platform/screen/Images.h"
+#include "platform/system/Files.h"
 
-#include <QIcon>
 #include <QLabel>
 
 namespace {
@@ -22,7 +22,11 @@ public:
         _view.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     }
 
-    void Show(const ZYNString& iIconName) { _view.setPixmap(ZYNScreen::Get().GetIcon(iIconName).pixmap(kIconSide)); }
+    void Show(const ZYNString& iIconName)
+    {
+        const ZYNPixelImage_var image = ZYNPixelImage::CreateFromFile(ZYNGetImagePathName(ZYNFilePath(iIconName)));
+        _view.setPixmap(image ? image->ToPixmap(kIconSide) : QPixmap());
+    }
 
 private:
     QLabel& _view;

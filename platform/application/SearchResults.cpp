@@ -1,18 +1,19 @@
 #include "platform/application/SearchResults.h"
 
 #include "platform/dialogs/List.h"
-#include "platform/knowledge/Instance.h"
 #include "platform/modeler/Module.h"
 
-namespace {
-
-/// The first line of what users read of the value.
-ZYNUnicodeString CellOf(const ZYNIInstance_var& iObject, std::string_view iAttribute)
+ZYNUnicodeString ZYNShowInCell(const ZYNIInstance& iObject, std::string_view iAttribute)
 {
-    const ZYNIQynParm_var value = iObject ? iObject->GetValue(iAttribute) : nullptr;
-    const ZYNUnicodeString text = value ? value->Show() : ZYNUnicodeString();
+    const ZYNIQynParm_var value = iObject.GetValue(iAttribute);
+    if (!value)
+        return {};
+    const ZYNListValZYNUnicodeString labels = iObject.FindAttribute(iAttribute)->TranslateValues({value->AsString()});
+    const ZYNUnicodeString text = labels.IsEmpty() ? value->Show() : labels[1];
     return std::string_view(text).substr(0, std::string_view(text).find('\n'));
 }
+
+namespace {
 
 class ZYNImmQELSearchFrameResults final : public ZYNIImmQELSearchFrameResults, public ZYNEventSubscriber
 {
@@ -43,7 +44,7 @@ class ZYNImmQELSearchFrameResults final : public ZYNIImmQELSearchFrameResults, p
             const auto instance = As<ZYNIInstance>(object);
             ZYNListValZYNUnicodeString cells;
             for (const ZYNString& attribute : _attributes)
-                cells.Append(CellOf(instance, attribute));
+                cells.Append(instance ? ZYNShowInCell(*instance, attribute) : ZYNUnicodeString());
             _list->AddLine(cells, instance ? instance->Type()->GetIcon() : ZYNUnicodeString());
         }
     }

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "platform/dialogs/Dialog.h"
+#include "platform/knowledge/Instance.h"
 
 #include <functional>
+
+/// What users read of a value in a list: its label if it has one, and no more than a line.
+ZYNUnicodeString ZYNShowInCell(const ZYNIInstance& iObject, std::string_view iAttribute);
 
 /// A list of objects, with a column for each of some attributes.
 class ZYNIImmQELSearchFrameResults : public virtual ZYNBaseUnknown

@@ -16,7 +16,7 @@ void TypedFrame::Start()
         return;
 
     SetGridColumnResizable(0);
-    Build();
+    BuildWidgets();
     Show();
     AddCallback(_attribute.Parameter()->GetEvents(), ZYNIParmEvents::kValueChanged, &TypedFrame::OnValueChangeCB);
 }
@@ -24,7 +24,7 @@ void TypedFrame::Start()
 void TypedFrame::Rebuild()
 {
     DiscardFields(*this);
-    Build();
+    BuildWidgets();
     Show();
 }
 

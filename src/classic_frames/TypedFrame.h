@@ -42,7 +42,7 @@ protected:
     /// Replaces the widgets. An unfinished edit goes with the old ones.
     void Rebuild();
 
-    virtual void Build() = 0;
+    virtual void BuildWidgets() = 0;
     /// Puts the stored value into the widgets. It never writes.
     virtual void Show() = 0;
     /// `Show`, unless there is no value to show.

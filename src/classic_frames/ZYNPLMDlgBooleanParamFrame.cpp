@@ -16,7 +16,7 @@ ZYNPLMDlgBooleanParamFrame::ZYNPLMDlgBooleanParamFrame(const Setup& iSetup) : Ty
     Start();
 }
 
-void ZYNPLMDlgBooleanParamFrame::Build()
+void ZYNPLMDlgBooleanParamFrame::BuildWidgets()
 {
     SetGridRowResizable(0, IsCompact());
     if (!IsWritable()) {

@@ -12,7 +12,7 @@ class ZYNPLMDlgBooleanParamFrame final : public TypedFrame
     explicit ZYNPLMDlgBooleanParamFrame(const Setup& iSetup);
 
 private:
-    void Build() override;
+    void BuildWidgets() override;
     ZYNDlgRadioButton* AddRadio(bool iValue, int iColumn);
     void Show() override;
     void OnUserChange();

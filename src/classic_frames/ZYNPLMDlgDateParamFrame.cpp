@@ -27,7 +27,7 @@ ZYNPLMDlgDateParamFrame::ZYNPLMDlgDateParamFrame(const Setup& iSetup) : TypedFra
     Start();
 }
 
-void ZYNPLMDlgDateParamFrame::Build()
+void ZYNPLMDlgDateParamFrame::BuildWidgets()
 {
     if (!IsWritable() || IsInaccessible(Attribute().Object()))
         _readOnlyEditor = Add<ZYNDlgEditor>(Name(), ZYNDlgStyle::ReadOnly);

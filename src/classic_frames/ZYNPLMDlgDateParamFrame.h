@@ -13,7 +13,7 @@ class ZYNPLMDlgDateParamFrame final : public TypedFrame
     explicit ZYNPLMDlgDateParamFrame(const Setup& iSetup);
 
 private:
-    void Build() override;
+    void BuildWidgets() override;
     void BuildAuthorizedValuesCombo(const ZYNAuthorizedValues<double>& iAuthorized);
     void BuildDateCombo();
     void Show() override;

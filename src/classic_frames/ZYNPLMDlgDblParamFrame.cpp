@@ -5,7 +5,7 @@ ZYNPLMDlgDblParamFrame::ZYNPLMDlgDblParamFrame(const Setup& iSetup) : TypedFrame
     Start();
 }
 
-void ZYNPLMDlgDblParamFrame::Build()
+void ZYNPLMDlgDblParamFrame::BuildWidgets()
 {
     if (!IsWritable()) {
         _editor = Add<ZYNDlgEditor>(Name(), ZYNDlgStyle::Real | ZYNDlgStyle::ReadOnly);

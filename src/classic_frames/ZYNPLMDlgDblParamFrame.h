@@ -12,7 +12,7 @@ class ZYNPLMDlgDblParamFrame final : public TypedFrame
     explicit ZYNPLMDlgDblParamFrame(const Setup& iSetup);
 
 private:
-    void Build() override;
+    void BuildWidgets() override;
     void BuildAuthorizedValuesEditor(const ZYNRawColldouble& iAuthorized);
     void Show() override;
 

@@ -5,7 +5,7 @@ ZYNPLMDlgDimensionParamFrame::ZYNPLMDlgDimensionParamFrame(const Setup& iSetup) 
     Start();
 }
 
-void ZYNPLMDlgDimensionParamFrame::Build()
+void ZYNPLMDlgDimensionParamFrame::BuildWidgets()
 {
     const ZYNRawColldouble authorized = AuthorizedNumbers().values;
     const bool restricted = !authorized.IsEmpty();

@@ -11,7 +11,7 @@ class ZYNPLMDlgDimensionParamFrame final : public TypedFrame
     explicit ZYNPLMDlgDimensionParamFrame(const Setup& iSetup);
 
 private:
-    void Build() override;
+    void BuildWidgets() override;
     void Show() override { _editor->Show(); }
     ZYNIQynUnit_var FindUnit(const ZYNBaseUnknown_var& iContext) const;
 

@@ -24,7 +24,7 @@ bool ZYNPLMDlgEnumParamFrame::MayEdit() const
     return Attribute().IsWritableUnlessExempt(_attributeWritable && !IsReadOnlyStyle());
 }
 
-void ZYNPLMDlgEnumParamFrame::Build()
+void ZYNPLMDlgEnumParamFrame::BuildWidgets()
 {
     _combo = nullptr;
     _readOnlyEditor = nullptr;

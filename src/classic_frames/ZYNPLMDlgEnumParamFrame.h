@@ -13,7 +13,7 @@ class ZYNPLMDlgEnumParamFrame final : public TypedFrame
 
 private:
     bool MayEdit() const;
-    void Build() override;
+    void BuildWidgets() override;
     void Show() override;
 
     void OnComboCB();

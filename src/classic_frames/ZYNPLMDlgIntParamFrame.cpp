@@ -7,7 +7,7 @@ ZYNPLMDlgIntParamFrame::ZYNPLMDlgIntParamFrame(const Setup& iSetup) : TypedFrame
     Start();
 }
 
-void ZYNPLMDlgIntParamFrame::Build()
+void ZYNPLMDlgIntParamFrame::BuildWidgets()
 {
     const ZYNAuthorizedValues<double> authorized = AuthorizedNumbers();
     _authorized = ValueLines::OfIntegers(authorized);

@@ -14,7 +14,7 @@ class ZYNPLMDlgIntParamFrame final : public TypedFrame
     explicit ZYNPLMDlgIntParamFrame(const Setup& iSetup);
 
 private:
-    void Build() override;
+    void BuildWidgets() override;
     void BuildCombo(bool iLabelled);
     void Show() override;
     void OnModifyCB();

@@ -11,7 +11,7 @@ ZYNPLMDlgMVAParamFrame::ZYNPLMDlgMVAParamFrame(const Setup& iSetup) : TypedFrame
     Start();
 }
 
-void ZYNPLMDlgMVAParamFrame::Build()
+void ZYNPLMDlgMVAParamFrame::BuildWidgets()
 {
     _summary = Add<ZYNDlgEditor>(Name() + "Editor", ZYNDlgStyle::ReadOnly);
     if (!IsWritable())

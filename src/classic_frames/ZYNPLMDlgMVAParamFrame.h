@@ -10,7 +10,7 @@ class ZYNPLMDlgMVAParamFrame final : public TypedFrame
     explicit ZYNPLMDlgMVAParamFrame(const Setup& iSetup);
 
 private:
-    void Build() override;
+    void BuildWidgets() override;
     void Show() override;
     /// The dialog keeps the flag up for as long as it is open, so every change is shown.
     void OnValueChangeCB() override { Refresh(); }

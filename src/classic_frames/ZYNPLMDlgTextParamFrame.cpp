@@ -38,7 +38,7 @@ ZYNUnicodeString ZYNPLMDlgTextParamFrame::DescribeMaxLength() const
     return maxLength > 0 ? DescribeText(maxLength) : ZYNUnicodeString();
 }
 
-void ZYNPLMDlgTextParamFrame::Build()
+void ZYNPLMDlgTextParamFrame::BuildWidgets()
 {
     _editor = nullptr;
     _combo = nullptr;

@@ -19,7 +19,7 @@ class ZYNPLMDlgTextParamFrame final : public TypedFrame
 private:
     ProposedTexts FindProposedTexts() const;
     ZYNUnicodeString DescribeMaxLength() const;
-    void Build() override;
+    void BuildWidgets() override;
     void BuildEditor(bool iWritable);
     void BuildCombo();
     void Show() override;

@@ -98,8 +98,14 @@ DisplayPreferences::Filter FilterSide::GetFilter() const
     for (const Box& box : _boxes)
         if (!box.checkBox->GetCheckedFlag())
             filter.hidden.Append(box.name);
-    for (const Box& box : _order)
-        if (_reordered && box.name != _pinned)
-            filter.order.Append(box.name);
+    if (_reordered)
+        AddInReorderedList(filter.order);
     return filter;
+}
+
+void FilterSide::AddInReorderedList(ZYNListValZYNUnicodeString& ioOrder) const
+{
+    for (const Box& box : _order)
+        if (box.name != _pinned)
+            ioOrder.Append(box.name);
 }

@@ -46,6 +46,7 @@ private:
     };
 
     void SortBy(const ZYNListValZYNUnicodeString& iOrder);
+    void AddInReorderedList(ZYNListValZYNUnicodeString& ioOrder) const;
     void PlaceBoxes() const;
     void AddButtons(int iIndex, bool iReordering, const ButtonWiring& iWire) const;
 

@@ -61,7 +61,7 @@ protected:
     {
         Define({.name = "Lever",
                 .attributes = {{.name = "Remark"},
-                               {.name = "Maturity"},
+                               {.name = "Maturity", .valueLabels = {{"inWork", "In work"}}},
                                {.name = "Title", .masks = {ZYNMask::Browse, ZYNMask::VersionList}},
                                {.name = "V_order", .masks = {ZYNMask::VersionList}}}});
         for (const std::string id : {"A1", "A2", "B1", "B2", "B3", "C1"})
@@ -70,7 +70,7 @@ protected:
 
     static void CreateLever(const ZYNString& iId, const ZYNPLMVersion& iVersion)
     {
-        Create({.id = iId, .type = "Lever", .values = {{"Title", iId}}, .version = iVersion});
+        Create({.id = iId, .type = "Lever", .values = {{"Title", iId}, {"Maturity", "inWork"}}, .version = iVersion});
     }
 
     void Open() { ViewingEditorTest::Open("ZYNImmQELVersionProperties"); }
@@ -132,6 +132,7 @@ TEST_F(VersionEditor, PutsTheRevisionsAndTheMaturityAfterWhatNamesAVersion)
     EXPECT_THAT(List(kMinor).GetColumnTitles(),
                 ElementsAre("Title", "Revision", "Minor revision", "Maturity", "Remark"));
     EXPECT_EQ(List(kMinor).GetText(2, 2), "3");
+    EXPECT_EQ(List(kMinor).GetText(2, 3), "In work");
 
     Session().SetFact(ZYNSessionFact::kColumnsAsDefined, true);
     Show({"B2"});
