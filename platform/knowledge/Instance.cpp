@@ -211,6 +211,11 @@ void ZYNIInstance::RemoveListener(const ZYNIInstanceListener_var& iListener)
     _listeners.RemoveIf([&](const auto& iOne) { return iListener == iOne.Get(); });
 }
 
+bool ZYNIInstance::HasListener() const
+{
+    return std::ranges::any_of(_listeners, [](const auto& iOne) { return iOne.Get() != nullptr; });
+}
+
 ZYNStatus ZYNIInstance::Call(const ZYNIQynSignature_var& iFunction, const ZYNListValZYNBaseUnknown_var& iArguments)
 {
     if (!iFunction)

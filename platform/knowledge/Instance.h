@@ -124,6 +124,7 @@ class ZYNIInstance : public virtual ZYNIQynObject, public ZYNIAttributesDescript
 
     void AddListener(const ZYNIInstanceListener_var& iListener);
     void RemoveListener(const ZYNIInstanceListener_var& iListener);
+    bool HasListener() const;
     /// Runs a function: each listener answers it. Gives the first failure among the answers that are not `E_NOTIMPL`.
     ZYNStatus Call(const ZYNIQynSignature_var& iFunction, const ZYNListValZYNBaseUnknown_var& iArguments = {});
 

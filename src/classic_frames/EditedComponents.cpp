@@ -179,6 +179,15 @@ void CoverExtensions(ZYNPLMFrameModel& ioModel)
     MarkAsExtended(ProxyOf(ioModel));
 }
 
+void ForgetChangesIfReadOnly(const EditedComponents& iEdited, bool iInUse)
+{
+    if (!iInUse && !IsInaccessible(ProxyOf(*iEdited[iEdited.Size()].model)))
+        return;
+    for (const EditedComponent& edited : iEdited)
+        if (edited.model)
+            ZYNPLMProxyListener::TakeModifiedAttributes(ProxyOf(*edited.model));
+}
+
 ZYNStatus WriteModifiedAttributes(const EditedComponent& iEdited, ZYNPLMCEStamp& ioStamp)
 {
     const auto& [component, model] = iEdited;
@@ -190,7 +199,13 @@ ZYNStatus WriteModifiedAttributes(const EditedComponent& iEdited, ZYNPLMCEStamp&
     const ZYNError_var refusal =
         proxy ? ZYNPLMNavPropertiesServices::SetPLMInfo(component, proxy, names, ioStamp)
               : ZYNPLMNavPropertiesServices::SetPLMInfo(component, names, ValuesOf(*model, names), ioStamp);
-    return refusal ? ZYNError::GetReturn(ZYNErrorType::Critical, refusal) : S_OK;
+    if (refusal)
+        return ZYNError::GetReturn(ZYNErrorType::Critical, refusal);
+
+    // A model that stays on the screen would write them again at its next commit, or have it refused as stale.
+    if (ZYNPLMProxyListener* const listener = ListenerOf(*model))
+        listener->ResetModifiedAttributes(proxy);
+    return S_OK;
 }
 
 ZYNStatus CheckModels(const EditedComponents& iEdited, const char* iCatalog)

@@ -29,6 +29,10 @@ void MarkAsExtended(const ZYNIInstance_var& ioProxy);
 /// Has the one model stand for the object and its extensions: it lists, checks and reports on all of them.
 void CoverExtensions(ZYNPLMFrameModel& ioModel);
 
+/// For models that have just come on the screen: what the rules have changed on showing an object that is in use,
+/// or may not be edited, is nothing to commit.
+void ForgetChangesIfReadOnly(const EditedComponents& iEdited, bool iInUse);
+
 /// Writes the model's modified attributes into the component; `S_FALSE` when it has none. A refusal is the last error.
 ZYNStatus WriteModifiedAttributes(const EditedComponent& iEdited, ZYNPLMCEStamp& ioStamp);
 

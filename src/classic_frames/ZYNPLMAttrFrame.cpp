@@ -57,6 +57,8 @@ ZYNStatus ZYNPLMAttrFrame::SetPLMComponent(ZYNIPLMComponent* iComponent, bool iC
     if (const ZYNStatus status = isShown ? S_OK : BuildModels(); Failed(status))
         return status;
     ShowModels(readOnly, iCreation);
+    if (!isShown)
+        ForgetChangesIfReadOnly(_edited, readOnly);
     return S_OK;
 }
 

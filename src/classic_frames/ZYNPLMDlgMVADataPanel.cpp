@@ -36,13 +36,20 @@ ZYNIType_var DeclareValues(const ZYNListValZYNAttributeInfos& iValues)
     return type;
 }
 
+/// A proxy has a listener for as long as somebody shows it and may commit it.
+bool IsLiveProxy(const ZYNIInstance_var& iObject)
+{
+    return iObject && iObject->IsVolatile() && iObject->HasListener();
+}
+
 } // namespace
 
 ZYNPLMDlgMVADataPanel::ZYNPLMDlgMVADataPanel(ZYNIInstance_var iObject, const ZYNUnicodeString& iAttribute)
     : ZYNDlgDialog(ZYNGetMainWindow(), ClassName(), kDialogStyle),
       _object(std::move(iObject)),
       _attributeName(iAttribute),
-      _list(As<ZYNIList>(ZYNQynObjectAttrReadServices::GetValue(_object, iAttribute)))
+      _list(As<ZYNIList>(ZYNQynObjectAttrReadServices::GetValue(_object, iAttribute))),
+      _openedOnLiveProxy(IsLiveProxy(_object))
 {
     SetTitle(ZYNQynObjectAttrReadServices::GetAttributeNLSNameFromObject(_object, _attributeName));
     AddAnalyseNotificationCB(this, kCancel, &ZYNPLMDlgMVADataPanel::OnCloseCB);
@@ -232,15 +239,20 @@ ZYNDatumList ZYNPLMDlgMVADataPanel::CollectValues() const
 
 void ZYNPLMDlgMVADataPanel::OnOKCB()
 {
+    if (_openedOnLiveProxy && !IsLiveProxy(_object))
+        return Refuse("ObjectGone");
+
     const ZYNDatum before = _list->Content();
     const ZYNDatum values = CollectValues();
-    if (EditedAttribute::IsLocked(*_list) || Failed(_list->Valuate(values))) {
-        ZYNDlgNotify::Display(this, "ValuesRefused", ZYNDlgStyle::Notice,
-                              ZYNMsgCatalog::BuildMessage(ClassName(), "ValuesRefused"), GetTitle());
-        return;
-    }
+    if (EditedAttribute::IsLocked(*_list) || Failed(_list->Valuate(values)))
+        return Refuse("ValuesRefused");
     // A write that changes the list has been announced already.
     if (values == before)
         _list->SignalValueChanged();
     RequestDelayedDestruction();
+}
+
+void ZYNPLMDlgMVADataPanel::Refuse(const char* iKey)
+{
+    ZYNDlgNotify::Display(this, iKey, ZYNDlgStyle::Notice, ZYNMsgCatalog::BuildMessage(ClassName(), iKey), GetTitle());
 }

@@ -51,10 +51,13 @@ private:
     void OnDownCB() { MoveSelectedRows(Direction::Down); }
     void OnOKCB();
     void OnCloseCB() { RequestDelayedDestruction(); }
+    /// Says why the values were not written. The dialog stays open, with the values.
+    void Refuse(const char* iKey);
 
     ZYNIInstance_var _object;
     ZYNUnicodeString _attributeName;
     ZYNIList_var _list;
+    bool _openedOnLiveProxy;
 
     ZYNIInstance_var _volatileObject; // with an attribute for each value
     ZYNListValZYNAttributeInfos _descriptions;

@@ -65,6 +65,8 @@ class ZYN_EXPORT ZYNPLMProxyListener : public ZYNIInstanceListener
     static ZYNListValZYNString ModifiedAttributesOf(const ZYNIInstance_var& iProxy);
     /// Gives them and empties the record. The values stay, and no light is redrawn.
     static ZYNListValZYNString TakeModifiedAttributes(const ZYNIInstance_var& ioProxy);
+    /// After its values were stored: forgets them and the findings about the proxy, and redraws its light.
+    ZYNStatus ResetModifiedAttributes(const ZYNIInstance_var& iProxy);
 
     // Findings. Without a list of proxies, an operation covers all of them.
 
@@ -128,7 +130,6 @@ private:
     ZYNStatus Answer(const ZYNIInstance_var& iProxy, Event iEvent, const ZYNListValZYNBaseUnknown_var& iArguments);
     static ZYNStatus Init(const ZYNIInstance_var& iProxy, const ZYNListValZYNBaseUnknown_var& iArguments);
     void OnValueChanged(const ZYNIInstance_var& iProxy, const ZYNUnicodeString& iName);
-    ZYNStatus ResetModifiedAttributes(const ZYNIInstance_var& iProxy);
 
     void FollowSelection(const ZYNIInstance_var& iProxy);
     void SpreadOverSelection(const ZYNIInstance_var& iEdited);

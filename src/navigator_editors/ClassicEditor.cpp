@@ -29,6 +29,13 @@ void ClassicEditor::ShowError(const ZYNError& iError)
     panel->SetVisibility(ZYNDlgVisibility::Shown);
 }
 
+bool ClassicEditor::Run(ZYNStatus (ZYNPLMAttrFrame::*iOnTabs)(), ZYNStatus (ZYNImmQELPLMAttrFrame::*iOnFrame)())
+{
+    if (_tabbedComponent)
+        return !_tabs || (_tabs.Get()->*iOnTabs)() == S_OK;
+    return !_frame || !_frameHasObject || (_frame.Get()->*iOnFrame)() == S_OK;
+}
+
 // The tab container
 
 ZYNListValZYNUnicodeString ClassicEditor::GetSubEditors(const ZYNListValZYNBaseUnknown_var& iObjects)

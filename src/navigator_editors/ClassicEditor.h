@@ -30,9 +30,9 @@ protected:
     /// The classic frame was given the component of that object, and has answered with that status.
     virtual void OnObjectSet(const ZYNBaseUnknown_var& iObject, ZYNImmQELPLMAttrFrame& ioFrame, ZYNStatus iStatus) = 0;
 
-    /// At most one of the two is not null: the one that shows an object.
-    ZYNPLMAttrFrame* GetTabs() const { return _tabbedComponent ? _tabs.Get() : nullptr; }
-    ZYNImmQELPLMAttrFrame* GetFrame() const { return !_tabbedComponent && _frameHasObject ? _frame.Get() : nullptr; }
+    /// Runs the operation of the tab container or that of the classic frame, whichever shows an object, and says
+    /// whether all went well. With neither, nothing can go wrong.
+    bool Run(ZYNStatus (ZYNPLMAttrFrame::*iOnTabs)(), ZYNStatus (ZYNImmQELPLMAttrFrame::*iOnFrame)());
 
     /// Whether the object tells of itself that it is no protected representation.
     static bool IsUnprotected(const ZYNBaseUnknown_var& iObject);

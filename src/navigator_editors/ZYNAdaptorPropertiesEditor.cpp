@@ -11,10 +11,9 @@
 
 namespace {
 
-/// What the rules have changed on showing an object that may not be edited is nothing to commit.
 bool HasChanges(const ZYNIInstance_var& iProxy)
 {
-    return !IsInaccessible(iProxy) && !ZYNPLMProxyListener::ModifiedAttributesOf(iProxy).IsEmpty();
+    return !ZYNPLMProxyListener::ModifiedAttributesOf(iProxy).IsEmpty();
 }
 
 } // namespace
@@ -92,6 +91,9 @@ ZYNAdaptorPropertiesEditor::Edited* ZYNAdaptorPropertiesEditor::FindOrGenerate(c
     ZYNPLMFrameServices::Propagate(proxy);
     for (const ZYNIType_var& type : ZYNQynObjectAttrReadUIServices::ListApplicativeExtensionTypesForUI(proxy))
         ZYNPLMFrameServices::Propagate(proxy, /*iValuation=*/false, {}, {}, type);
+    // What the rules have changed on showing an object that may not be edited is nothing to commit.
+    if (IsInaccessible(proxy))
+        ZYNPLMProxyListener::TakeModifiedAttributes(proxy);
     return &_edited.emplace_back(Edited{iObject, proxy});
 }
 

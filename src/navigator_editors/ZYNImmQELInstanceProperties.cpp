@@ -62,6 +62,6 @@ void ZYNImmQELInstanceProperties::OnObjectSet(const ZYNBaseUnknown_var& iObject,
 
 void ZYNImmQELInstanceProperties::CommitEditedObjects(const ZYNListValZYNBaseUnknown_var& /*iObjects*/)
 {
-    const ZYNStatus code = GetTabs() ? GetTabs()->CheckandCommitModel() : GetFrame() ? GetFrame()->UpDateModel() : S_OK;
-    SetLastCommit(code == S_OK ? Commit::Stored : Commit::Refused);
+    const bool stored = Run(&ZYNPLMAttrFrame::CheckandCommitModel, &ZYNImmQELPLMAttrFrame::UpDateModel);
+    SetLastCommit(stored ? Commit::Stored : Commit::Refused);
 }

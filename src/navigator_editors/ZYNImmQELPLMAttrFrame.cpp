@@ -111,9 +111,11 @@ ZYNStatus ZYNImmQELPLMAttrFrame::SetPLMObject(ZYNIPLMComponent* iObject, bool iC
     ApplyRestrictions(inUse);
 
     _metaDataFrame->SetCurrentPLMModel(_mainModel.Get(), /*iWithExtensions=*/iCreation);
-    if (isNew)
+    if (isNew) {
         for (int row = kFirstExtensionRow; const Extension& extension : _extensions)
             CreateExtMetaFrame(extension, row++);
+        ForgetChangesIfReadOnly(ListEdited(), inUse);
+    }
     return S_OK;
 }
 

@@ -45,14 +45,12 @@ void ZYNQELNavPropertiesEditor::OnObjectSet(const ZYNBaseUnknown_var& /*iObject*
 
 ZYNStatus ZYNQELNavPropertiesEditor::CheckPropertyValues(bool& oAnswer)
 {
-    oAnswer = (GetTabs() ? GetTabs()->CheckModel() : GetFrame() ? GetFrame()->CheckModel() : S_OK) == S_OK;
+    oAnswer = Run(&ZYNPLMAttrFrame::CheckModel, &ZYNImmQELPLMAttrFrame::CheckModel);
     return S_OK;
 }
 
 void ZYNQELNavPropertiesEditor::CommitEditedObjects(const ZYNListValZYNBaseUnknown_var& /*iObjects*/)
 {
-    const ZYNStatus code = GetTabs()    ? GetTabs()->CheckandCommitModel()
-                           : GetFrame() ? GetFrame()->CheckandCommitModel()
-                                        : S_OK;
-    SetLastCommit(code == S_OK ? Commit::Stored : Commit::RefusedAndHolding);
+    const bool stored = Run(&ZYNPLMAttrFrame::CheckandCommitModel, &ZYNImmQELPLMAttrFrame::CheckandCommitModel);
+    SetLastCommit(stored ? Commit::Stored : Commit::RefusedAndHolding);
 }

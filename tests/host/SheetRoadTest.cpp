@@ -91,6 +91,40 @@ TEST_P(SheetRoadTest, ApplyAndOKStoreAndCancelDoesNot)
     EXPECT_EQ(World::Stored("pawl.1", "FindNumber"), 11);
 }
 
+TEST_P(SheetRoadTest, WhatApplyHasStoredIsNotWrittenAgain)
+{
+    ON_THE_ROAD();
+    Open("pawl");
+    Enter(Field("Name"), "Catch");
+    PressInSheet("Apply");
+
+    World::WriteAsOther("pawl", {{"Name", "Latch"}});
+    PressInSheet("OK");
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_FALSE(IsOnScreen("PropertySheet"));
+    EXPECT_EQ(World::Stored("pawl", "Name"), "Latch");
+}
+
+TEST_P(SheetRoadTest, AListLeftOpenAcrossApplyIsStoredOrSaysThatItIsNot)
+{
+    if (GetParam().older)
+        return; // its frames show no lists
+    ON_THE_ROAD();
+    Open("brake-disc");
+    Click(Field("HoleDiametersButton"));
+    Click("_RemoveAllPB");
+    PressInSheet("Apply");
+
+    // Pages stay through Apply; a single frame is built anew, on another proxy.
+    const bool kept = GetParam().withLayouts;
+    BlockingBoxes boxes;
+    Click(FindField("OK", &Find("ZYNPLMDlgMVADataPanel")));
+    EXPECT_EQ(boxes.TakeTexts().size(), kept ? 0u : 1u);
+    EXPECT_EQ(IsOnScreen("ZYNPLMDlgMVADataPanel"), !kept);
+    PressInSheet("OK");
+    EXPECT_EQ(World::Stored("brake-disc", "HoleDiameters") == ZYNDatum(ZYNDatumList{}), kept);
+}
+
 TEST_P(SheetRoadTest, AFailedCheckStoresNothingAndKeepsTheEdits)
 {
     ON_THE_ROAD();

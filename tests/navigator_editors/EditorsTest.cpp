@@ -212,10 +212,30 @@ TEST_F(EditorsTest, TheObjectKeepsItsStatusLightBesideAnExtension)
 TEST_F(EditorsTest, OKWritesNothingIntoAnObjectThatMayNotBeEdited)
 {
     SetFact(CreatePart("pin", {{"Count", 2}, {"Length", 1.0}, {"TotalLength", 5.0}}), ZYNPLMFact::kEmbedded);
-    Open("pin");
+    const auto look = [](const char* iRoad) {
+        Open("pin");
+        PressInSheet("OK");
+        EXPECT_FALSE(IsOnScreen("PropertySheet")) << iRoad;
+        EXPECT_EQ(Stored("pin", "TotalLength"), 5.0) << iRoad;
+        WriteAsOther("pin", {{"TotalLength", 5.0}});
+    };
+
+    look("generic");
+    UseClassicEditors();
+    look("classic frame");
+    WriteLayout("TestPart", "<MainTabPage NAME='Main'/><TabPage NAME='Counts'><Attribute NAME='Count'/></TabPage>");
+    look("tab container");
+}
+
+TEST_F(EditorsTest, AnEditThatWasForcedOnAReservedObjectIsRefusedAloud)
+{
+    WITH_SWITCHES("ForceWritableAttr=1");
+    ReserveAsOther("bolt");
+    Open("bolt");
+    Enter(SheetField("Name"), "Screw");
     PressInSheet("OK");
-    EXPECT_FALSE(IsOnScreen("PropertySheet"));
-    EXPECT_EQ(Stored("pin", "TotalLength"), 5.0);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("reserved by bob")));
+    EXPECT_TRUE(IsOnScreen("PropertySheet"));
 }
 
 TEST_F(EditorsTest, TheGenericEditorReportsItsUseAndTheChangeAction)
