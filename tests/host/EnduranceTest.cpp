@@ -136,6 +136,7 @@ private:
     {
         std::vector<std::string> messages = TakeErrors();
         std::ranges::move(_boxes->TakeTexts(), std::back_inserter(messages));
+        std::erase(messages, "No error remains.");
         for (const std::string& message : messages)
             _journal += " [" + message + "]";
         return messages;
@@ -190,12 +191,12 @@ private:
     void Paste()
     {
         QWidget* const field = PanelField("BatchSize");
-        if (!field)
+        if (!field || !PanelLabel("Batch size").isEnabled())
             return;
         FinishTyping(*field);
         QLabel& label = PanelLabel("Batch size");
         const std::string shown = TextOf(*field);
-        if (_copied.empty() || _copied == shown) {
+        if (_copied.empty() || _copied == shown || _record[_selected]["BatchSize"] == std::stoi(_copied)) {
             _journal += "copy";
             PickFromContextMenu(label, "Copy attributes");
             _copied = shown;
