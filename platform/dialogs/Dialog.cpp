@@ -147,11 +147,6 @@ DRECT ZYNDialog::GetRectDimensions()
     return {.width = size.width, .height = size.height};
 }
 
-ZYNDlgSensitivity ZYNDialog::GetSensitivity() const
-{
-    return IsEnabled() ? ZYNDlgSensitivity::Sensitive : ZYNDlgSensitivity::Insensitive;
-}
-
 void ZYNDialog::SetSensitivity(ZYNDlgSensitivity iSensitivity)
 {
     SetEnabled(iSensitivity == ZYNDlgSensitivity::Sensitive);

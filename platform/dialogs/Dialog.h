@@ -53,7 +53,6 @@ class ZYNDialog : public ZYNScreenWidget
     /// The widget's own flags, whatever its ancestors' are.
     ZYNDlgVisibility GetVisibility() const { return IsShown() ? ZYNDlgVisibility::Shown : ZYNDlgVisibility::Hidden; }
     void SetVisibility(ZYNDlgVisibility iVisibility) { SetShown(iVisibility == ZYNDlgVisibility::Shown); }
-    ZYNDlgSensitivity GetSensitivity() const;
     virtual void SetSensitivity(ZYNDlgSensitivity iSensitivity);
 
     /// Until one is set, the resource "Title" (see `FindResource`); a label, a button or a menu item that has none
@@ -69,7 +68,6 @@ class ZYNDialog : public ZYNScreenWidget
     const ZYNUnicodeString& GetShortHelp() const { return _shortHelp; }
     void SetShortHelp(const ZYNUnicodeString& iHelp);
     /// Ends the tooltip of the widget and of all that lies in it.
-    const ZYNUnicodeString& GetLongHelp() const { return _longHelp; }
     void SetLongHelp(const ZYNUnicodeString& iHelp);
     /// A mark that whoever builds a widget leaves for whoever receives it.
     const ZYNString& GetLongHelpIconName() const { return _longHelpIconName; }

@@ -68,12 +68,6 @@ class ZYNDlgEditor : public ZYNDlgEntry
     void SetLine(const ZYNUnicodeString& iText, int iPosition = kEnd);
     void ClearLine(int iPosition = kAllLines);
 
-    /// Nothing when the text is no such number.
-    std::optional<int> GetIntegerValue() const { return GetText().ConvertToNum<int>(); }
-    std::optional<double> GetRealValue() const { return GetText().ConvertToNum<double>(); }
-    void SetIntegerValue(int iValue) { SetText(ZYNUnicodeString::BuildFromNum(iValue)); }
-    void SetRealValue(double iValue) { SetText(ZYNUnicodeString::BuildFromNum(iValue)); }
-
     /// Judges each finished edit before `kModified`; one that it refuses gives way to the text before it. Without a
     /// callback, an editor of numbers refuses what is neither its kind of number nor empty.
     void SetVerifyCallback(VerifyCallback iCallback) { _onVerify = std::move(iCallback); }

@@ -87,32 +87,12 @@ void ZYNDlgLayout::Attach4Sides(ZYNDialog* iChild)
     AttachColumns(iChild, 0, 1, ZYNDlgAttachment::Elastic);
 }
 
-void ZYNDlgLayout::InsertBelow(ZYNDialog* iChild, const ZYNDialog* iPrevious)
-{
-    if (!IsParentOf(iChild) || !IsParentOf(iPrevious))
-        return;
-
-    ZYNGridCell cell = iPrevious->GetCell();
-    cell.row += std::exchange(cell.rowSpan, 1);
-    for (ZYNScreenWidget* widget : GetGrid().GetWidgets()) {
-        ZYNGridCell lower = widget->GetCell();
-        if (lower.row++ >= cell.row)
-            GetGrid().Place(*widget, lower);
-    }
-    ++_looseChildren;
-    iChild->MoveInGrid(cell);
-}
-
 void ZYNDlgLayout::ResetAttachment(ZYNDialog* iChild)
 {
     if (!IsParentOf(iChild))
         return;
 
-    const int next = kFirstLoosePosition + _looseChildren++;
-    if (_orientation == ZYNDlgOrientation::Horizontal && !HasStyle(ZYNDlgStyle::Grid))
-        iChild->MoveInGrid({.column = next, .rowSpan = kFirstLoosePosition});
-    else
-        iChild->MoveInGrid({.row = next, .columnSpan = kFirstLoosePosition});
+    iChild->MoveInGrid({.row = kFirstLoosePosition + _looseChildren++, .columnSpan = kFirstLoosePosition});
 }
 
 /// No classic widget, so that it does not count among the frame's children.

@@ -17,8 +17,6 @@ class ZYNDlgLayout : public ZYNDialog
     /// and one-line fields never grows.
     void SetGridColumnResizable(int iColumn, bool iResizable = true);
     void SetGridRowResizable(int iRow, bool iResizable = true);
-    /// Counts for the children that come afterwards, and only without the style `Grid`. Vertical at first.
-    void SetDefaultOrientation(ZYNDlgOrientation iOrientation) { _orientation = iOrientation; }
 
     /// Stretches a child between two horizontal tabulations.
     void AttachRows(ZYNDialog* iChild, int iTop, int iBottom, ZYNDlgAttachment iEnd = ZYNDlgAttachment::Fixed);
@@ -26,8 +24,6 @@ class ZYNDlgLayout : public ZYNDialog
     void AttachColumns(ZYNDialog* iChild, int iLeft, int iRight, ZYNDlgAttachment iEnd = ZYNDlgAttachment::Elastic);
     /// Has a child fill this widget.
     void Attach4Sides(ZYNDialog* iChild);
-    /// Gives a child a new row under another child, and that one's columns.
-    void InsertBelow(ZYNDialog* iChild, const ZYNDialog* iPrevious);
     /// Puts a child after the others, as if it had never been placed.
     void ResetAttachment(ZYNDialog* iChild);
 
@@ -40,7 +36,6 @@ protected:
 private:
     bool IsParentOf(const ZYNDialog* iChild) const { return iChild && iChild->GetFather() == this; }
 
-    ZYNDlgOrientation _orientation = ZYNDlgOrientation::Vertical;
     int _looseChildren = 0;
 };
 

@@ -8,7 +8,7 @@ enum class ZYNDlgStyle : std::uint64_t {
     None = 0,
 
     // Frames, containers and tab pages.
-    Grid = 0x1,          ///< A child that was not placed goes under the others; without it, as the orientation says.
+    Grid = 0x1,          ///< Children lie in a grid, as they do in every frame here.
     NoTitle = 0x40000,   ///< A frame does not show its title.
     NoBorder = 0x80000,  ///< A frame has no line around it.
     Padded = 0x200000,   ///< A frame keeps a margin around its children.
@@ -110,9 +110,6 @@ enum class ZYNDlgAnnounce { No = 0, Yes = 1 };
 
 /// What becomes of the line that stands where a new one is put.
 enum class ZYNDlgLineMode { Insert = 64, Replace = 128 };
-
-/// The way in which the children that were not placed follow each other.
-enum class ZYNDlgOrientation { Vertical = 0, Horizontal = 1 };
 
 /// How a widget's bottom or right side is tied to a tabulation.
 enum class ZYNDlgAttachment {

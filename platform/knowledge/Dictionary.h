@@ -97,7 +97,6 @@ public:
     static ZYNIType_var BooleanType() { return Find(ZYNTypeName::kBoolean); }
     static ZYNIType_var IntegerType() { return Find(ZYNTypeName::kInteger); }
     static ZYNIType_var RealType() { return Find(ZYNTypeName::kReal); }
-    static ZYNIType_var DimensionType() { return Find(ZYNTypeName::kDimension); }
     static ZYNIType_var DateType() { return Find(ZYNTypeName::kDate); }
     static ZYNIType_var EnumType() { return Find(ZYNTypeName::kEnumeration); }
     static ZYNIType_var ListType() { return Find(ZYNTypeName::kList); }

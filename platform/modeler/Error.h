@@ -37,7 +37,6 @@ class ZYNError : public virtual ZYNBaseUnknown
     int GetSourceLine() const { return _line; }
 
     const ZYNString& GetKey() const { return _key; }
-    const ZYNString& GetCatalog() const { return _catalog; }
 
     /// The message of the key, with the parameters filled in.
     ZYNUnicodeString GetNLSMessage() const;

@@ -206,12 +206,6 @@ void ZYNTextField::SetText(const ZYNUnicodeString& iText)
     Remember(iText, document()->toRawText());
 }
 
-void ZYNTextField::SetVisibleLines(int iLines)
-{
-    _visibleLines = iLines;
-    updateGeometry();
-}
-
 void ZYNTextField::SetFitsText(bool iFits)
 {
     _fitsText = iFits;
@@ -220,11 +214,12 @@ void ZYNTextField::SetFitsText(bool iFits)
 
 QSize ZYNTextField::sizeHint() const
 {
+    constexpr int kLeastLines = 3;
     // This layout counts its height in lines.
     const int linesOfText = _fitsText ? static_cast<int>(document()->documentLayout()->documentSize().height()) : 0;
     const int border = 2 * (frameWidth() + static_cast<int>(document()->documentMargin())) + 1;
     return {fontMetrics().averageCharWidth() * kUsualWidthInCharacters + border,
-            fontMetrics().lineSpacing() * std::max(_visibleLines, linesOfText) + border};
+            fontMetrics().lineSpacing() * std::max(kLeastLines, linesOfText) + border};
 }
 
 QSize ZYNTextField::minimumSizeHint() const
@@ -292,20 +287,11 @@ ZYNUnicodeString ZYNSpinField::GetText() const
     return FromQt(text());
 }
 
-void ZYNSpinField::SetUnits(const ZYNUnicodeString& iUnits)
-{
-    _units = iUnits;
-    ShowValue();
-}
-
 void ZYNSpinField::ShowValue()
 {
     ZYNUnicodeString text;
-    if (_value) {
+    if (_value)
         text = _kind == Kind::Integer ? std::to_string(std::llround(*_value)) : ZYNUnicodeString::BuildFromNum(*_value);
-        if (!_units.IsEmpty())
-            text += " " + _units;
-    }
     DropEdit();
     Show(*lineEdit(), ToQt(text));
 }
@@ -313,12 +299,7 @@ void ZYNSpinField::ShowValue()
 /// No key is filtered out while typing: "1,5" must be refused, not become 15.
 std::optional<double> ZYNSpinField::ReadText() const
 {
-    const ZYNUnicodeString typed = GetText().Strip();
-    std::string_view digits = typed;
-    if (digits.ends_with(_units))
-        digits.remove_suffix(_units.View().size());
-
-    const ZYNUnicodeString number = digits;
+    const ZYNUnicodeString number = GetText().Strip();
     const std::optional<double> value =
         _kind == Kind::Integer ? std::optional<double>(number.ConvertToNum<int>()) : number.ConvertToNum<double>();
     return value && *value >= _minimum && *value <= _maximum ? value : std::nullopt;

@@ -89,9 +89,7 @@ public:
     ZYNUnicodeString GetText() const override;
     void SetText(const ZYNUnicodeString& iText);
 
-    /// How many lines it is high; three at first.
-    void SetVisibleLines(int iLines);
-    /// Has it grow beyond that with its text, and into spare room.
+    /// Has it grow beyond its three lines with its text, and into spare room.
     void SetFitsText(bool iFits);
 
     QSize sizeHint() const override;
@@ -102,7 +100,6 @@ private:
     void keyPressEvent(QKeyEvent* ioEvent) override;
     void focusOutEvent(QFocusEvent* ioEvent) override;
 
-    int _visibleLines = 3;
     bool _fitsText = false;
 };
 
@@ -126,8 +123,6 @@ public:
     void SetMinimum(double iMinimum) { _minimum = iMinimum; }
     void SetMaximum(double iMaximum) { _maximum = iMaximum; }
     void SetStep(double iStep) { _step = iStep; }
-    /// Shown after the number; the user may type it or leave it out.
-    void SetUnits(const ZYNUnicodeString& iUnits);
 
     void stepBy(int iSteps) override;
     QSize sizeHint() const override;
@@ -147,7 +142,6 @@ private:
     double _minimum;
     double _maximum;
     double _step = 1;
-    ZYNUnicodeString _units;
 };
 
 /// A list to choose from, whose lines count from 0. Adding lines selects none. The wheel changes nothing.

@@ -169,17 +169,6 @@ void ZYNVidCtlExpander::SetExpandedFlag(bool iExpanded)
 {
     _header->button.setChecked(iExpanded);
     _body->SetVisibleFlag(iExpanded);
-    if (iExpanded && _exclusive)
-        CollapseRivals();
-}
-
-void ZYNVidCtlExpander::CollapseRivals()
-{
-    if (!GetContainer())
-        return;
-    for (ZYNScreenWidget* widget : GetContainer()->GetGrid().GetWidgets())
-        if (auto* const rival = dynamic_cast<ZYNVidCtlExpander*>(widget); rival && rival != this && rival->_exclusive)
-            rival->SetExpandedFlag(false);
 }
 
 ZYNVidWidget* ZYNVidCtlExpander::GetContentWidget()

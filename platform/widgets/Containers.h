@@ -36,7 +36,6 @@ class ZYNVidCtlScrollableArea final : public ZYNVidCtl, public ZYNVidCtlAbstract
 
     ZYNVidCtlScrollableArea(ZYNCommand* iFather, ZYNString iName);
 
-    ZYNVidWidget* GetScrolledWidget() { return GetOnlyWidget(); }
     void SetScrolledWidget(ZYNVidWidget* iWidget) { SetOnlyWidget(iWidget); }
 };
 
@@ -56,8 +55,6 @@ class ZYNVidCtlExpander final : public ZYNVidCtl
 
     bool GetExpandedFlag() const;
     void SetExpandedFlag(bool iExpanded);
-    /// Expanding an exclusive expander collapses the other exclusive ones of its grid.
-    void SetExclusiveFlag(bool iExclusive) { _exclusive = iExclusive; }
 
     ZYNVidWidget* GetContentWidget();
     void SetContentWidget(ZYNVidWidget* iWidget);
@@ -67,11 +64,9 @@ private:
     class Body;
 
     ZYNVidCtlExpander(ZYNCommand* iFather, ZYNString iName);
-    void CollapseRivals();
 
     Header* _header;
     Body* _body;
-    bool _exclusive = false;
 };
 
 /// A frame with a title around its content.

@@ -38,7 +38,6 @@ class ZYNVidGPSquare final : public ZYNVidWidget
 
     ZYNVidGPSquare(ZYNCommand* iFather, ZYNString iName);
 
-    const ZYNPixelImage_var& GetImage() const { return _image; }
     void SetImage(ZYNPixelImage_var iImage);
 
 private:

@@ -60,13 +60,6 @@ void ZYNVidFraWindow::SetCompactFlag(bool iCompact)
     GetGrid().SetMargins(margin, margin);
 }
 
-void ZYNVidFraWindow::SetResizableFlag(bool iResizable)
-{
-    QWidget& window = *GetNative();
-    window.setMinimumSize(iResizable ? QSize(0, 0) : window.size());
-    window.setMaximumSize(iResizable ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) : window.size());
-}
-
 void ZYNVidFraWindow::SetSize(int iWidth, int iHeight)
 {
     QWidget& window = *GetNative();

@@ -38,8 +38,6 @@ class ZYNVidFraWindow : public ZYNVidWidget
     virtual void SetMinimizeButtonFlag(bool iShown) = 0;
     /// A compact window has no margin around its content. At first it has one.
     void SetCompactFlag(bool iCompact);
-    /// Whether the user can resize it, as at first.
-    void SetResizableFlag(bool iResizable);
     /// Whether it hides itself after a closing or a standard button has been announced. At first it does not.
     void SetAutoCloseFlag(bool iAutoClose) { _autoClose = iAutoClose; }
 

@@ -137,7 +137,6 @@ TEST_F(Dialogs, AttachmentsAreRowsAndColumns)
     auto* const last = new ZYNDlgEditor(dialog, "Last");
     auto* const first = new ZYNDlgEditor(dialog, "First");
     auto* const check = new ZYNDlgCheckButton(dialog, "Check", Style::Compact);
-    auto* const inserted = new ZYNDlgEditor(dialog, "Inserted");
     dialog->AttachColumns(check, 1, 2);
     dialog->AttachRows(check, 1, 2);
     for (int row = 1; ZYNDialog * editor : {first, last}) {
@@ -145,14 +144,12 @@ TEST_F(Dialogs, AttachmentsAreRowsAndColumns)
         dialog->AttachColumns(editor, 2, 3);
         ++row;
     }
-    dialog->InsertBelow(inserted, first);
     dialog->SetRectDimensions({0, 0, 600, 300});
     Show();
 
     EXPECT_LT(AreaOf(first).left(), 100);
-    EXPECT_EQ(AreaOf(inserted).left(), AreaOf(first).left());
-    EXPECT_LT(AreaOf(first).bottom(), AreaOf(inserted).top());
-    EXPECT_LT(AreaOf(inserted).bottom(), AreaOf(last).top());
+    EXPECT_EQ(AreaOf(last).left(), AreaOf(first).left());
+    EXPECT_LT(AreaOf(first).bottom(), AreaOf(last).top());
 
     dialog->ResetAttachment(first);
     RunUntilIdle();
@@ -287,8 +284,8 @@ TEST_F(Dialogs, EditorKeepsLinesAndRefusesWhatIsNoNumber)
     lines->SetLine("c");
     lines->SetLine("a", 0);
     lines->ClearLine(1);
-    count->SetIntegerValue(7);
-    mass->SetRealValue(0.1);
+    count->SetText("7");
+    mass->SetText("0.1");
     Listen(ZYNDlgEditor::kModified, "edit");
     Show();
     EXPECT_EQ(TextOf("Lines"), "a\nc");
@@ -297,7 +294,7 @@ TEST_F(Dialogs, EditorKeepsLinesAndRefusesWhatIsNoNumber)
     for (const char* text : {"1.5", "x", "2147483648"})
         Enter("Count", text);
     Enter("Mass", "2kg");
-    EXPECT_EQ(count->GetIntegerValue(), 7);
+    EXPECT_EQ(count->GetText(), "7");
     EXPECT_EQ(TextOf("Mass"), "0.1");
     EXPECT_THAT(Heard(), IsEmpty());
 
