@@ -73,7 +73,7 @@ QWidget* CreateSpinBox(Number iValue, QWidget* iParent)
     return box;
 }
 
-QWidget* CreatePlainEditor(int iAttribute, QWidget* iParent)
+QWidget* CreatePlainEditor(int iAttribute, bool iEditableCombo, QWidget* iParent)
 {
     switch (Stage::KindOf(iAttribute)) {
     case Stage::Kind::Text: return new QLineEdit(ToQt("Text of " + Stage::NameOf(iAttribute)), iParent);
@@ -82,19 +82,19 @@ QWidget* CreatePlainEditor(int iAttribute, QWidget* iParent)
     case Stage::Kind::Enumeration: break;
     }
     auto* const combo = new QComboBox(iParent);
-    combo->setEditable(true); // as the panel's is
+    combo->setEditable(iEditableCombo);
     for (const ZYNUnicodeString& value : Stage::EnumerationValues())
         combo->addItem(ToQt(value));
     combo->setCurrentIndex(1);
     return combo;
 }
 
-QWidget* CreatePlainForm(int iAttributes)
+QWidget* CreatePlainForm(int iAttributes, bool iEditableCombos)
 {
     auto* const form = new QWidget;
     auto* const grid = new QGridLayout(form);
     for (int row = 0; row < iAttributes; ++row) {
-        QWidget* const editor = CreatePlainEditor(row, form);
+        QWidget* const editor = CreatePlainEditor(row, iEditableCombos, form);
         editor->setObjectName(ToQt(Stage::NameOf(row)));
         grid->addWidget(new QLabel(editor->objectName(), form), row, 0);
         grid->addWidget(editor, row, 1);
@@ -123,9 +123,7 @@ long long HeapInUse()
     return static_cast<long long>(heap.uordblks + heap.hblkhd);
 }
 
-} // namespace
-
-void Baseline(benchmark::State& ioState)
+void TimePlainForm(benchmark::State& ioState, bool iEditableCombos)
 {
     QScrollArea area;
     area.setWidgetResizable(true);
@@ -134,8 +132,21 @@ void Baseline(benchmark::State& ioState)
     for ([[maybe_unused]] auto iteration : ioState) {
         delete area.takeWidget();
         Settle();
-        TimeOpening(ioState, [&] { area.setWidget(CreatePlainForm(static_cast<int>(ioState.range()))); });
+        TimeOpening(ioState,
+                    [&] { area.setWidget(CreatePlainForm(static_cast<int>(ioState.range()), iEditableCombos)); });
     }
+}
+
+} // namespace
+
+void Baseline(benchmark::State& ioState)
+{
+    TimePlainForm(ioState, /*iEditableCombos=*/true);
+}
+
+void ClassicBaseline(benchmark::State& ioState)
+{
+    TimePlainForm(ioState, /*iEditableCombos=*/false);
 }
 
 void Panel(benchmark::State& ioState)

@@ -5,7 +5,10 @@
 // Each case times itself, on the `Stage`. Its argument is the number of attributes.
 
 /// One flat `QGridLayout` of plain labels and editors in a scroll area, up to its first paint.
+/// Its combos can be typed in, as the panel's can.
 void Baseline(benchmark::State& ioState);
+/// The same with combos that only drop down, as the classic page's do. They cost much less to build.
+void ClassicBaseline(benchmark::State& ioState);
 /// From selecting a navigator object to the painted panel, which was empty before.
 void Panel(benchmark::State& ioState);
 /// The same with a layout file of ten pages.

@@ -11,13 +11,15 @@ struct Case
     const char* name;
     void (*run)(benchmark::State&);
     std::vector<int> sizes;
+    const Case* baseline = nullptr;
 };
 
 const Case kBaseline = {"baseline", Baseline, {50, 200, 1000}};
-const Case kCases[] = {{"panel", Panel, {50, 200, 1000}},
-                       {"layout", Layout, {200}},
-                       {"classic", Classic, {200, 1000}},
-                       {"edit", Edit, {200, 1000}}};
+const Case kClassicBaseline = {"baseline-classic", ClassicBaseline, {200, 1000}};
+const Case kCases[] = {{"panel", Panel, {50, 200, 1000}, &kBaseline},
+                       {"layout", Layout, {200}, &kBaseline},
+                       {"classic", Classic, {200, 1000}, &kClassicBaseline},
+                       {"edit", Edit, {200, 1000}, &kBaseline}};
 
 void Register(const Case& iCase)
 {
@@ -53,14 +55,14 @@ public:
         std::printf("%-14s %12s %14s %7s\n", "case", "median (ms)", "baseline (ms)", "ratio");
         for (const Case& one : kCases)
             for (const int size : one.sizes)
-                PrintRatio(one.name, "/" + std::to_string(size));
+                PrintRatio(one, "/" + std::to_string(size));
     }
 
 private:
-    void PrintRatio(const std::string& iCase, const std::string& iSize) const
+    void PrintRatio(const Case& iCase, const std::string& iSize) const
     {
-        const auto measured = _milliseconds.find(iCase + iSize);
-        const auto baseline = _milliseconds.find(kBaseline.name + iSize);
+        const auto measured = _milliseconds.find(iCase.name + iSize);
+        const auto baseline = _milliseconds.find(iCase.baseline->name + iSize);
         if (measured != _milliseconds.end() && baseline != _milliseconds.end())
             std::printf("%-14s %12.3f %14.3f %7.3f\n", measured->first.c_str(), measured->second, baseline->second,
                         measured->second / baseline->second);
@@ -79,6 +81,7 @@ int main(int argc, char** argv)
 
     const Stage stage;
     Register(kBaseline);
+    Register(kClassicBaseline);
     for (const Case& one : kCases)
         Register(one);
     Medians medians;
