@@ -276,12 +276,15 @@ void ZYNImmQELMinorVersionFrame::OnMajorSelection()
     if (ZYNDlgDialog* const window = GetFatherWindow())
         window->SetOKSensitivity(selected.IsEmpty() ? ZYNDlgSensitivity::Insensitive : ZYNDlgSensitivity::Sensitive);
     // Without records the lists still show the object before.
-    if (!_minorList || selected.IsEmpty() || _records.IsEmpty())
-        return;
+    if (_minorList && !selected.IsEmpty() && !_records.IsEmpty())
+        FillMinorList(selected);
+}
 
+void ZYNImmQELMinorVersionFrame::FillMinorList(const ZYNListValZYNBaseUnknown_var& iMajors)
+{
     ZYNListPtrZYNIPLMRecordRead minors;
     int preselected = 0;
-    for (const ZYNBaseUnknown_var& object : selected) {
+    for (const ZYNBaseUnknown_var& object : iMajors) {
         const ZYNPLMID id = ZYNComponentId(object).GetPLMID();
         const auto major = std::ranges::find(_versioningInfos, id, &ZYNAdpVersioningInfo::GetIdentificator);
         for (int position = 1; position <= _versioningInfos.Size(); ++position) {

@@ -43,6 +43,7 @@ private:
     ZYNStatus FillVersionList(const ZYNListPtrZYNIPLMRecordRead& iRecords,
                               const ZYNIImmQELSearchFrameResults_var& iList, int iSelected,
                               ZYNDlgAnnounce iAnnounce = ZYNDlgAnnounce::No) const;
+    void FillMinorList(const ZYNListValZYNBaseUnknown_var& iMajors);
     void OnMajorSelection();
     void OnMinorSelection();
 

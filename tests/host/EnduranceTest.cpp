@@ -23,6 +23,14 @@ constexpr const char* kPanel = "ImmersivePropDialogBox";
 constexpr std::array kResults = {"pawl", "brake-disc", "handle-B.2", "hook", "shaft"};
 constexpr std::array kInTree = {"frame", "drum", "shaft", "gear"};
 
+constexpr double kMilligramsPerKilogram = 1e6;
+constexpr double kCubicCentimetresPerCubicMetre = 1e6;
+constexpr int kMostListRows = 9;
+
+enum class Typed { Name, BatchSize, SafetyFactor, Volume };
+constexpr std::array kTyped = {Typed::Name, Typed::BatchSize, Typed::SafetyFactor, Typed::Volume};
+constexpr std::array kTypedInOlderFrames = {Typed::Name, Typed::BatchSize, Typed::SafetyFactor};
+
 /// A value as the user types it into a field, and as it is to be stored.
 struct Edit
 {
@@ -127,7 +135,9 @@ private:
             EXPECT_THAT(World::Record(ioDraft.id).reservedBy.CStr(), testing::StrEq(""));
             values[attribute] = edit.value;
             if (attribute == "Volume")
-                values["Mass"] = std::round(*edit.value.ToReal() * *values["Density"].ToReal() * 1e6) / 1e6;
+                values["Mass"] =
+                    std::round(*edit.value.ToReal() * *values["Density"].ToReal() * kMilligramsPerKilogram) /
+                    kMilligramsPerKilogram;
         }
         ++_commits;
     }
@@ -154,7 +164,7 @@ private:
 
     void TypeInPanel()
     {
-        const Edit edit = Invent(Roll(4));
+        const Edit edit = Invent(Pick(kTyped));
         if (QWidget* const field = PanelField(edit.field); field && IsEditable(*field))
             TypeInto(*field, edit, _panel);
         else
@@ -218,7 +228,7 @@ private:
         Click("_RemoveAllPB");
         Click("_AddPB");
         int row = 1; // those that were removed keep their numbers
-        while (row < 9 && !IsOnScreen("#" + std::to_string(row)))
+        while (row < kMostListRows && !IsOnScreen("#" + std::to_string(row)))
             ++row;
         Type("#" + std::to_string(row), word);
 
@@ -242,7 +252,7 @@ private:
 
     void TypeInSheet()
     {
-        const Edit edit = Invent(Roll(_older ? 3 : 4));
+        const Edit edit = Invent(_older ? Pick(kTypedInOlderFrames) : Pick(kTyped));
         if (QWidget& field = SheetField(Classic(edit.field)); IsEditable(field))
             TypeInto(field, edit, _sheet);
     }
@@ -307,16 +317,16 @@ private:
     // Hands and dice
 
     /// A value that no attribute has had yet or, now and then, one that the rules refuse.
-    Edit Invent(int iKind)
+    Edit Invent(Typed iAttribute)
     {
         const std::string number = std::to_string(++_serial);
-        switch (iKind) {
-        case 0:
+        switch (iAttribute) {
+        case Typed::Name:
             return Roll(6) == 0 ? Edit{"Name", "Name", "", "", false}
                                 : Edit{"Name", "Name", "Pièce " + number, ("Pièce " + number).c_str()};
-        case 1: return {"BatchSize", "BatchSize", number, _serial};
-        case 2: return {"SafetyFactor", "SafetyFactor", number + ".25", _serial + 0.25};
-        default: return {"Volume", "Volume", number + ".5 cm3", (_serial + 0.5) / 1e6};
+        case Typed::BatchSize: return {"BatchSize", "BatchSize", number, _serial};
+        case Typed::SafetyFactor: return {"SafetyFactor", "SafetyFactor", number + ".25", _serial + 0.25};
+        default: return {"Volume", "Volume", number + ".5 cm3", (_serial + 0.5) / kCubicCentimetresPerCubicMetre};
         }
     }
 
