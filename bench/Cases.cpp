@@ -120,7 +120,7 @@ void Press(QWidget& ioField, Qt::Key iKey, const QString& iText = {})
 long long HeapInUse()
 {
     const struct mallinfo2 heap = mallinfo2();
-    return static_cast<long long>(heap.uordblks + heap.hblkhd);
+    return static_cast<long long>(heap.uordblks) + static_cast<long long>(heap.hblkhd);
 }
 
 void TimePlainForm(benchmark::State& ioState, bool iEditableCombos)

@@ -183,6 +183,8 @@ TEST_F(StoreTest, AStoreThatCannotBeWrittenSaysSoAndIsLeftAsItWas)
     ASSERT_TRUE(Connect()->Create({{.id = "a"}}));
     const auto before = Bytes(_path);
     ASSERT_EQ(chmod(_folder.Path().CStr(), 0555), 0);
+    // The messages are read now, as nobody may be kept out of the folders above the project.
+    ASSERT_FALSE(MakePLMError(ZYNPLMErrorKey::kCannotWrite)->GetNLSMessage().IsEmpty());
 
     // The file itself, then only the folder, where the journal of a write goes.
     for (const mode_t mode : {0444u, 0666u}) {
