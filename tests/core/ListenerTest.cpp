@@ -514,6 +514,23 @@ TEST_F(ListenerTest, AClassicLightShowsTheErrorsOfItsType)
     EXPECT_EQ(coating->GetIconName(), "I_GreenLightForEditProperties");
 }
 
+TEST_F(ListenerTest, AClassicLightShowsWhatConcernsTheWholeObject)
+{
+    const ZYNPLMObject_var bolt = Navigate("bolt");
+    const ZYNIInstance_var proxy = Open(bolt);
+    auto* const light = new ZYNDlgLabel(ZYNGetMainWindow(), "Light");
+    RunEvent(proxy, Event::UpdateStatusUI, {light});
+
+    Edit(proxy, "Ratio", 2.0);
+    EXPECT_EQ(light->GetIconName(), "I_GreenLightForEditProperties");
+    EXPECT_TRUE(light->GetShortHelp().Contains(kHighRatio));
+
+    ReserveAsOther("bolt");
+    EXPECT_EQ(Commit(proxy, {bolt}), E_FAIL);
+    EXPECT_EQ(light->GetIconName(), "I_RedLight");
+    EXPECT_TRUE(light->GetShortHelp().Contains("reserved by bob"));
+}
+
 TEST_F(ListenerTest, ANewLightTakesOverOnRequestOrWhenTheOldOneIsGone)
 {
     const ZYNIInstance_var proxy = Open(Navigate("bolt"));
