@@ -107,6 +107,7 @@ private:
     ZYNRawCollint _listOfModifiedFlags;
     ZYNRawCollint _listOfMandatoryFlags; // as the rows found when they were first laid out
     ZYNRawCollint _listOfMultiValuedFlags;
+    ZYNListValZYNUnicodeString _givenNames;       // of the rows, which a rebuild keeps
     std::unordered_set<ZYNIQynParm*> _listenedTo; // among the values
 
     ZYNPLMMetaDataFrameModel_var _model;

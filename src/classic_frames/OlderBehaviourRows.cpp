@@ -54,6 +54,8 @@ struct OlderBehaviour::Row
 
 ZYNStatus OlderBehaviour::LayOutRows(const ZYNListValZYNUnicodeString& iNames)
 {
+    if (!_rebuildingRows)
+        _givenNames = iNames;
     return HasLevel(Level::NewerRowLayout) ? DisplayAttrList2(iNames) : DisplayAttrList(iNames);
 }
 
@@ -239,7 +241,7 @@ void OlderBehaviour::UpdateLight(int iPosition)
     if (!HasLevel(Level::NamedLights)) {
         ClearAttrZone();
         const ScopedValue rebuilding(_rebuildingRows, true);
-        LayOutRows();
+        LayOutRows(_givenNames);
     } else if (ZYNDialog* const light = _attrZone->FindChild(kLightName + _listOfAttrIDs[iPosition])) {
         light->SetIconName(As<ZYNIQynParm>(_listOfAttrValues[iPosition])->AsString().IsEmpty() ? kRedLight
                                                                                                : kGreenLight);

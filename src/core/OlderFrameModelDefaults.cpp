@@ -57,7 +57,7 @@ ZYNIQynParm_var PresetOf(const ZYNPLMAttribute& iAttribute, const ZYNIInstance& 
 {
     const ZYNIQynParm_var preset = iDefaults.GetValue(iAttribute.GetId());
     const ZYNAttributeInfos& infos = iAttribute.GetInfos();
-    if (!Switch::DisableNotWritableAttrGrey && infos.IsVisibleIn(ZYNMask::Creation) && infos.IsWritable()) {
+    if (!Switch::DisableNotWritableAttrGrey && infos.IsWritable()) {
         preset->SetUserAccess(ZYNUserAccess::ReadWrite);
         preset->SetReadOnly(false);
     }

@@ -159,8 +159,11 @@ ZYNStatus ZYNPLMMngtBLCheckError::Format(ZYNUnicodeString& oText, FormatMode iMo
             continue;
         if (position > 1)
             oText += kSeparator;
-        const ZYNUnicodeString heading = Heading(entry.code, entry.label);
-        oText += heading + (heading.IsEmpty() || entry.reason.IsEmpty() ? "" : " : ") + entry.reason + "\n";
+        oText += Heading(entry.code, entry.label);
+        // A reason that starts a line stands alone.
+        if (!entry.reason.IsEmpty() && oText.GetLengthInChar() > 1 && !oText.EndsWith("\n"))
+            oText += " : ";
+        oText += entry.reason + "\n";
     }
 
     const auto moreWarnings =

@@ -49,6 +49,8 @@ class ZYN_EXPORT ZYNPLMMngtBLCheckError : public ZYNError
     bool IsAbout(const ZYNBaseUnknown* iProxy) const { return _instance && _instance->IsEqual(iProxy); }
     /// Whether the tags name that extension type or, without a type, the main one.
     ZYNStatus IsValidErrorForType(const ZYNIType_var& iType, bool& oValid) const;
+    /// Whether a tag says which types the entries concern. Without one they concern the whole proxy.
+    bool NamesAType() const { return !_tags.IsEmpty(); }
 
     ZYNStatus AddError(int iCode, const ZYNUnicodeString& iLabel, const ZYNUnicodeString& iReason);
     /// Adds every entry of the other collector; fails without one.

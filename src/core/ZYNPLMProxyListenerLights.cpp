@@ -182,8 +182,9 @@ ZYNPLMProxyListener::Reports ZYNPLMProxyListener::ReportOn(const ZYNListValZYNII
 {
     Reports reports;
     for (const ZYNPLMMngtBLCheckError_var& found : _findings) {
+        // A refused commit and the warnings of a check name no type: they concern every light of the proxy.
         bool concernsType = true;
-        if (!_singleErrorDisplay)
+        if (!_singleErrorDisplay && found->NamesAType())
             found->IsValidErrorForType(iType, concernsType);
         if (concernsType && std::ranges::any_of(iProxies, [&](const auto& iOne) { return found->IsAbout(iOne.Get()); }))
             (found->HasError() ? reports.errors : reports.warnings) += found->GetReport();

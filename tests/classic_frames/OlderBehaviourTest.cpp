@@ -329,3 +329,24 @@ TEST_F(OlderBehaviourTest, TheFrameHoldsItsModelAndNoParameterCallsItOnceItIsGon
     Parameter("Released")->SetUserAccess(ZYNUserAccess::ReadOnly);
     EXPECT_THAT(Modified(), ElementsAre());
 }
+
+TEST_F(OlderBehaviourTest, ARebuildAfterAMandatoryEditKeepsTheRowsOfSomeAttributesAndTheirNames)
+{
+    const ZYNQELNavPLMObj_var bolt = Navigate(CreatePart("bolt"));
+    const ZYNListValZYNString ids = {"Name", "Notes", "Count"};
+    _frame = new ZYNDlgMetaDataFrame("Frame", _page, nullptr, ZYNDlgStyle::None, true);
+    for (const int level : {0, 7}) {
+        ReplayLevel(level);
+        _model = Make<ZYNPLMMetaDataFrameModel>(
+            bolt.Get(), ids, ZYNListValZYNUnicodeString{"Part name", "Remarks", "Pieces"},
+            ZYNPLMNavPropertiesServices::ListAttributeValues(bolt, ids)->values, ZYNString());
+        _frame->SetCurrentPLMModel(_model.Get(), false);
+        RunUntilIdle();
+
+        Enter("zoneName", "Screw");
+        EXPECT_EQ(Parameter("Name")->AsString(), "Screw") << level;
+        EXPECT_TRUE(IsOnScreen("zoneCount")) << level;
+        EXPECT_TRUE(IsOnScreen("Remarks")) << level;
+        EXPECT_FALSE(IsOnScreen("Notes")) << level;
+    }
+}

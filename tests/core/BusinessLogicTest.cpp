@@ -249,12 +249,14 @@ TEST_F(CollectorTest, ReportNamesTheObjectOnceItIsKnown)
 {
     EXPECT_EQ(_collector->GetReport(), "");
     _collector->AddError(Collector::kError, {}, "Refused.");
+    _collector->AddError(Collector::kError, "Notes\n", "Too long.");
     _collector->SetInstance(Named("bolt"));
     _collector->AddError(Collector::kWarning, "Ratio", "High.");
     _collector->AddError(Collector::kError, "Name", {});
 
-    EXPECT_EQ(_collector->GetReport(),
-              "Refused.\n" + kRule + "\nWarning about Ratio of bolt : High.\n" + kRule + "\nError in Name of bolt\n");
+    EXPECT_EQ(_collector->GetReport(), "Refused.\n" + kRule + "\nError in Notes\nToo long.\n" + kRule +
+                                           "\nWarning about Ratio of bolt : High.\n" + kRule +
+                                           "\nError in Name of bolt\n");
     EXPECT_EQ(EntriesOf(As<Collector>(_collector->CloneSelf())), EntriesOf(_collector));
 }
 

@@ -318,6 +318,43 @@ TEST_P(CommitTest, EmptyElementsDoNotShiftAList)
     EXPECT_EQ(Record("nut").values, nutBefore.values);
 }
 
+/// Another user writes the object as soon as it has taken its first value.
+class Interloper final : public ZYNIInstanceListener
+{
+public:
+    ZYNStatus AttributeChanged(const ZYNIInstance_var&, const ZYNUnicodeString&, const ZYNIValue_var&) override
+    {
+        if (!std::exchange(_hasWritten, true))
+            World::WriteAsOther("bolt", {{"Supplier", "Borg"}});
+        return S_OK;
+    }
+
+private:
+    bool _hasWritten = false;
+};
+
+TEST_F(ListenerTest, AnInSessionObjectWrittenBetweenTwoSetsRefusesTheRestAndTheRecordStays)
+{
+    const ZYNPLMAuthoringObject_var bolt = Load("bolt");
+    const ZYNIInstance_var proxy = Show(bolt);
+    Edit(proxy, "Notes", "new");
+    Edit(proxy, "Count", 2);
+    const auto interloper = Make<Interloper>();
+    bolt->AddListener(interloper);
+
+    EXPECT_EQ(Commit(proxy, {bolt}), E_FAIL);
+    EXPECT_THAT(Tooltip(), HasSubstr("has been changed since it was read"));
+    EXPECT_THAT(Modified(proxy), testing::IsSupersetOf({"Notes", "Count"}));
+    // The sets are separate writes: the first one stays.
+    EXPECT_EQ(Stored("bolt", "Notes"), ZYNDatum("new"));
+    EXPECT_NE(Stored("bolt", "Count"), ZYNDatum(2));
+
+    RunPending();
+    EXPECT_EQ(Commit(proxy, {bolt}), S_OK);
+    EXPECT_EQ(Stored("bolt", "Count"), ZYNDatum(2));
+    EXPECT_EQ(Stored("bolt", "Supplier"), ZYNDatum("Borg"));
+}
+
 // Proxy trees
 
 class TreeCommitTest : public ListenerTest
@@ -512,6 +549,23 @@ TEST_F(ListenerTest, AClassicLightShowsTheErrorsOfItsType)
     Edit(proxy, "Name", {});
     EXPECT_EQ(main->GetIconName(), "I_RedLight");
     EXPECT_EQ(coating->GetIconName(), "I_GreenLightForEditProperties");
+}
+
+TEST_F(ListenerTest, AClassicLightShowsWhatConcernsTheWholeObject)
+{
+    const ZYNPLMObject_var bolt = Navigate("bolt");
+    const ZYNIInstance_var proxy = Open(bolt);
+    auto* const light = new ZYNDlgLabel(ZYNGetMainWindow(), "Light");
+    RunEvent(proxy, Event::UpdateStatusUI, {light});
+
+    Edit(proxy, "Ratio", 2.0);
+    EXPECT_EQ(light->GetIconName(), "I_GreenLightForEditProperties");
+    EXPECT_TRUE(light->GetShortHelp().Contains(kHighRatio));
+
+    ReserveAsOther("bolt");
+    EXPECT_EQ(Commit(proxy, {bolt}), E_FAIL);
+    EXPECT_EQ(light->GetIconName(), "I_RedLight");
+    EXPECT_TRUE(light->GetShortHelp().Contains("reserved by bob"));
 }
 
 TEST_F(ListenerTest, ANewLightTakesOverOnRequestOrWhenTheOldOneIsGone)
