@@ -137,7 +137,7 @@ TEST_F(OlderFrameModelTest, AWriteIsRefusedOrMarked)
         EXPECT_EQ(_model->SetPLMAttributeValue(name, value, false), E_FAIL) << name;
     }
     EXPECT_EQ(_model->SetPLMAttributeValue("Count", text("many"), false), E_FAIL);
-    EXPECT_EQ(_model->SetPLMAttrValue("Name", text("Screw"), /*iUnmarked=*/true), S_OK);
+    EXPECT_EQ(_model->SetPLMAttrValue("Name", text("Screw"), /*iFlag=*/true), S_OK); // unmarked
     EXPECT_EQ(ValueOf("Name"), "Screw");
     EXPECT_THAT(Modified(), ElementsAre());
 
