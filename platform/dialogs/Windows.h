@@ -42,6 +42,8 @@ class ZYNDlgDialog : public ZYNDlgLayout
 protected:
     /// Announces a standard button.
     void OnButton(ZYNEvent iEvent);
+    /// What Escape announces: Cancel where there is that button, else the close box.
+    virtual ZYNEvent GetEscapeEvent() const;
 
     void ShowCaption() override;
     void ShowStandalone(bool iShown) override;
