@@ -219,12 +219,25 @@ ZYNStatus ZYNImmQELMinorVersionFrame::ReadRecords(const ZYNPLMType& iType)
     for (const ZYNAdpVersioningInfo& info : _versioningInfos)
         versions.Append(ZYNQELNavPLMServices::CreateSimpleObj(info.GetIdentificator()));
 
+    const ZYNList<ZYNQELNavInfo> reads =
+        ZYNQELNavGenericServices::GetPLMInfo(versions, ZYNListValZYNQELNavInfoAttrMask(versions.Size(), *query));
     ZYNListPtrZYNIPLMRecordRead records;
-    for (const ZYNQELNavInfo& read :
-         ZYNQELNavGenericServices::GetPLMInfo(versions, ZYNListValZYNQELNavInfoAttrMask(versions.Size(), *query))) {
-        if (!read.reader)
-            return E_FAIL;
-        records.Append(read.reader);
+    ZYNListPtrZYNIPLMComponent unread;
+    ZYNListPtrZYNError errors;
+    for (int position = 1; position <= reads.Size(); ++position) {
+        if (const ZYNQELNavInfo& read = reads[position]; read.reader) {
+            records.Append(read.reader);
+        } else {
+            unread.Append(versions[position]);
+            if (read.error)
+                errors.Append(read.error);
+        }
+    }
+    if (!unread.IsEmpty()) {
+        // Else the page would pass for that of an object without versions.
+        _errorMonitor->SetErrors(errors);
+        ShowErrorReport(unread);
+        return E_FAIL;
     }
     _records = records;
     _queryDesc = *query;
