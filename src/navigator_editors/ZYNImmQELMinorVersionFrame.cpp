@@ -76,6 +76,16 @@ ZYNListValZYNString ListColumns(const ZYNBaseUnknown_var& iObject, const ZYNPLMT
     return columns;
 }
 
+/// The attributes that lists show, and those that the customer has added.
+std::optional<ZYNQELNavQueryObjDesc> BuildQuery(const ZYNPLMType& iType)
+{
+    ZYNListValZYNString attributes = ZYNQELNavMetadataServices::GetAttrsList(iType, ZYNPLMLookUp::List);
+    for (const ZYNAttributeInfos& attribute : ZYNPLMCustomizationServices::GetAttributesForType(iType))
+        if (!attributes.Contains(attribute.Name()))
+            attributes.Append(attribute.Name());
+    return ZYNQELNavQueryServices::BuildQueryObjDesc(iType, attributes);
+}
+
 } // namespace
 
 ZYNImmQELMinorVersionFrame::Mode ZYNImmQELMinorVersionFrame::GetVersionMode(const ZYNBaseUnknown_var& iObject)
@@ -207,11 +217,7 @@ void ZYNImmQELMinorVersionFrame::CollectFamily(const ZYNListValZYNAdpVersioningI
 /// A record for each version, or none at all.
 ZYNStatus ZYNImmQELMinorVersionFrame::ReadRecords(const ZYNPLMType& iType)
 {
-    ZYNListValZYNString attributes = ZYNQELNavMetadataServices::GetAttrsList(iType, ZYNPLMLookUp::List);
-    for (const ZYNAttributeInfos& attribute : ZYNPLMCustomizationServices::GetAttributesForType(iType))
-        if (!attributes.Contains(attribute.Name()))
-            attributes.Append(attribute.Name());
-    const std::optional<ZYNQELNavQueryObjDesc> query = ZYNQELNavQueryServices::BuildQueryObjDesc(iType, attributes);
+    const std::optional<ZYNQELNavQueryObjDesc> query = BuildQuery(iType);
     if (!query)
         return E_FAIL;
 
