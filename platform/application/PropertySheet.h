@@ -7,7 +7,8 @@
 /// The tabbed dialog that shows the properties of what was selected when it opened. The root properties of those
 /// objects name its editors, which `ZYNEditorManager` makes; without any it says why it has nothing to show.
 ///
-/// Asking for its destruction ends it as Cancel does. Its close box first asks what is to become of changes.
+/// Asking for its destruction ends it as Cancel does. Its close box and Escape first ask what is to become of changes:
+/// one key must not lose them.
 class ZYNPropertySheet final : public ZYNDlgDialog
 {
     ZYN_DECLARE_CLASS(ZYNPropertySheet, ZYNDlgDialog);
@@ -41,6 +42,7 @@ private:
     void OnOK();
     void OnApply();
     void OnWindowClose();
+    ZYNEvent GetEscapeEvent() const override { return kWindowClose; }
 
     bool Validate();
     void Refresh();

@@ -87,8 +87,7 @@ ZYNDlgDialog::ZYNDlgDialog(ZYNCommand* iFather, ZYNString iName, ZYNDlgStyle iSt
     SetShown(false);
     _window->setModal(HasStyle(ZYNDlgStyle::Modal));
     _window->setSizeGripEnabled(HasStyle(ZYNDlgStyle::SizeGrip));
-    _window->onEscape =
-        Guard([this] { NotifyAction(_buttons->button(QDialogButtonBox::Cancel) ? kCancel : kWindowClose); });
+    _window->onEscape = Guard([this] { NotifyAction(GetEscapeEvent()); });
     _window->onClose = Guard([this] { NotifyAction(kWindowClose); });
 
     auto* const canvas = new QWidget;
@@ -119,6 +118,11 @@ void ZYNDlgDialog::AddButtons()
     if (HasStyle(ZYNDlgStyle::CloseButton))
         add(QDialogButtonBox::Close, "Close", kClose);
     _buttons->setHidden(_buttons->buttons().isEmpty());
+}
+
+ZYNEvent ZYNDlgDialog::GetEscapeEvent() const
+{
+    return _buttons->button(QDialogButtonBox::Cancel) ? kCancel : kWindowClose;
 }
 
 void ZYNDlgDialog::OnButton(ZYNEvent iEvent)

@@ -14,7 +14,7 @@ class ZYNDlgDocument : public ZYNDialog
 
 /// A window, hidden until it is shown, with the standard buttons that its style names. It only announces what the
 /// user asks for: hiding or destroying it is up to whoever listens. Enter presses OK. Escape presses Cancel or,
-/// without that button, closes the window.
+/// without that button, closes the window (`GetEscapeEvent`).
 class ZYNDlgDialog : public ZYNDlgLayout
 {
     ZYN_DECLARE_CLASS(ZYNDlgDialog, ZYNDlgLayout);
@@ -42,6 +42,8 @@ class ZYNDlgDialog : public ZYNDlgLayout
 protected:
     /// Announces a standard button.
     void OnButton(ZYNEvent iEvent);
+    /// What Escape announces: Cancel where there is that button, else the close box.
+    virtual ZYNEvent GetEscapeEvent() const;
 
     void ShowCaption() override;
     void ShowStandalone(bool iShown) override;

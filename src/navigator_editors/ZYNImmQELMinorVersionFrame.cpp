@@ -76,6 +76,16 @@ ZYNListValZYNString ListColumns(const ZYNBaseUnknown_var& iObject, const ZYNPLMT
     return columns;
 }
 
+/// The attributes that lists show, and those that the customer has added.
+std::optional<ZYNQELNavQueryObjDesc> BuildQuery(const ZYNPLMType& iType)
+{
+    ZYNListValZYNString attributes = ZYNQELNavMetadataServices::GetAttrsList(iType, ZYNPLMLookUp::List);
+    for (const ZYNAttributeInfos& attribute : ZYNPLMCustomizationServices::GetAttributesForType(iType))
+        if (!attributes.Contains(attribute.Name()))
+            attributes.Append(attribute.Name());
+    return ZYNQELNavQueryServices::BuildQueryObjDesc(iType, attributes);
+}
+
 } // namespace
 
 ZYNImmQELMinorVersionFrame::Mode ZYNImmQELMinorVersionFrame::GetVersionMode(const ZYNBaseUnknown_var& iObject)
@@ -207,11 +217,7 @@ void ZYNImmQELMinorVersionFrame::CollectFamily(const ZYNListValZYNAdpVersioningI
 /// A record for each version, or none at all.
 ZYNStatus ZYNImmQELMinorVersionFrame::ReadRecords(const ZYNPLMType& iType)
 {
-    ZYNListValZYNString attributes = ZYNQELNavMetadataServices::GetAttrsList(iType, ZYNPLMLookUp::List);
-    for (const ZYNAttributeInfos& attribute : ZYNPLMCustomizationServices::GetAttributesForType(iType))
-        if (!attributes.Contains(attribute.Name()))
-            attributes.Append(attribute.Name());
-    const std::optional<ZYNQELNavQueryObjDesc> query = ZYNQELNavQueryServices::BuildQueryObjDesc(iType, attributes);
+    const std::optional<ZYNQELNavQueryObjDesc> query = BuildQuery(iType);
     if (!query)
         return E_FAIL;
 
@@ -219,12 +225,25 @@ ZYNStatus ZYNImmQELMinorVersionFrame::ReadRecords(const ZYNPLMType& iType)
     for (const ZYNAdpVersioningInfo& info : _versioningInfos)
         versions.Append(ZYNQELNavPLMServices::CreateSimpleObj(info.GetIdentificator()));
 
+    const ZYNList<ZYNQELNavInfo> reads =
+        ZYNQELNavGenericServices::GetPLMInfo(versions, ZYNListValZYNQELNavInfoAttrMask(versions.Size(), *query));
     ZYNListPtrZYNIPLMRecordRead records;
-    for (const ZYNQELNavInfo& read :
-         ZYNQELNavGenericServices::GetPLMInfo(versions, ZYNListValZYNQELNavInfoAttrMask(versions.Size(), *query))) {
-        if (!read.reader)
-            return E_FAIL;
-        records.Append(read.reader);
+    ZYNListPtrZYNIPLMComponent unread;
+    ZYNListPtrZYNError errors;
+    for (int position = 1; position <= reads.Size(); ++position) {
+        if (const ZYNQELNavInfo& read = reads[position]; read.reader) {
+            records.Append(read.reader);
+        } else {
+            unread.Append(versions[position]);
+            if (read.error)
+                errors.Append(read.error);
+        }
+    }
+    if (!unread.IsEmpty()) {
+        // Else the page would pass for that of an object without versions.
+        _errorMonitor->SetErrors(errors);
+        ShowErrorReport(unread);
+        return E_FAIL;
     }
     _records = records;
     _queryDesc = *query;

@@ -24,7 +24,8 @@ class ZYNImmQELMinorVersionFrame final : public ZYNDlgFrame
     static Mode GetVersionMode(const ZYNBaseUnknown_var& iObject);
     Mode GetMode() const { return _mode; }
 
-    /// Lists the object's versions and selects its own. After a failure the lists are as they were.
+    /// Lists the object's versions and selects its own. A history that cannot be read is reported, and the lists
+    /// are then as they were.
     ZYNStatus SetObject(const ZYNBaseUnknown_var& iObject);
     /// Gives the application back, once, what was selected when the frame was built.
     void RestoreSelection();

@@ -39,6 +39,7 @@ class ZYN_EXPORT ZYNImmQELPLMAttrFrame : public ZYNDlgFrame
     virtual ZYNStatus DeleteAllList();
 
 protected:
+    /// The number of components, the object's included; 0 while no object is shown.
     int GetNbModified() const { return ListEdited().Size(); }
     /// The components, from 1: those of the extensions, then the object. Empty for any other position.
     ZYNIPLMComponent_var GetModified(int iPosition) const;

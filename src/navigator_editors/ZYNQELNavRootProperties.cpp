@@ -23,8 +23,9 @@ ZYNListValZYNString ListUsualEditors()
         {Level::PositionEditor, "ZYNEditorPositionMatrix"},
         {Level::UnifiedChangeEditor, "ZYNQELNavPropertiesUnifiedChangeEditor"},
         {Level::RequirementEditor, "ZYNRequirementProxyPropertiesEditor"}};
+    const int current = ZYNPLMFrameServices::GetRecordLevel(); // once, so that one list has one level
     for (const auto& [level, editor] : kByLevel)
-        if (HasLevel(level))
+        if (current >= static_cast<int>(level))
             editors.Append(editor);
 
     editors.AppendAll({"ZYNPLMCfgEffPropertyEditor", "ZYNPLMValidityEditor", "ZYNPLMValidityQELEditor",

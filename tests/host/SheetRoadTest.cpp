@@ -228,30 +228,40 @@ TEST_F(SheetInHostTest, KeepsItsObjectWhenTheSelectionMovesOn)
     EXPECT_EQ(World::Stored("ratchet", "Name"), "Ratchet");
 }
 
-TEST_F(SheetInHostTest, TheCloseBoxAsksAboutChanges)
+TEST_F(SheetInHostTest, TheCloseBoxAndEscapeAskAboutChanges)
 {
-    Start({"--select", "pawl", "--open", "sheet"});
+    Start({"--select", "pawl"});
     BlockingBoxes boxes;
-    const auto close = [&](const char* iAnswer) {
-        boxes.Answer(iAnswer);
-        Sheet().close();
-        RunUntilIdle();
-        return boxes.TakeTexts();
-    };
+    const std::pair<const char*, void (*)()> ways[] = {
+        {"close box", [] { Sheet().close(); }},
+        {"Escape in a field", [] { Press(SheetField("Name"), Qt::Key_Escape); }}};
+    for (const auto& [way, leave] : ways) {
+        const auto close = [&](const char* iAnswer = nullptr) {
+            if (iAnswer)
+                boxes.Answer(iAnswer);
+            leave();
+            RunUntilIdle();
+            return boxes.TakeTexts();
+        };
+        const ZYNUnicodeString before = World::Stored("pawl", "Name").ToText();
+        const std::string name = std::string("Catch by ") + way;
 
-    Type(SheetField("Name"), "Catch");
-    EXPECT_THAT(close("Cancel"), ElementsAre(HasSubstr("store the changes")));
-    close("No");
-    EXPECT_EQ(World::Stored("pawl", "Name"), "Pawl");
+        Click("OpenProperty");
+        Type(SheetField("Name"), name);
+        EXPECT_THAT(close("Cancel"), ElementsAre(HasSubstr("store the changes"))) << way;
+        close("No");
+        EXPECT_FALSE(IsOnScreen("PropertySheet")) << way;
+        EXPECT_EQ(World::Stored("pawl", "Name").ToText(), before) << way;
 
-    Click("OpenProperty");
-    Type(SheetField("Name"), "Catch");
-    close("Yes");
-    EXPECT_EQ(World::Stored("pawl", "Name"), "Catch");
+        Click("OpenProperty");
+        Type(SheetField("Name"), name);
+        close("Yes");
+        EXPECT_EQ(World::Stored("pawl", "Name"), name.c_str()) << way;
 
-    Click("OpenProperty");
-    Enter(SheetField("Name"), "Latch");
-    PressInSheet("Apply");
-    EXPECT_THAT(close("Cancel"), IsEmpty());
-    EXPECT_FALSE(IsOnScreen("PropertySheet"));
+        Click("OpenProperty");
+        Enter(SheetField("Name"), "Latch");
+        PressInSheet("Apply");
+        EXPECT_THAT(close(), IsEmpty()) << way;
+        EXPECT_FALSE(IsOnScreen("PropertySheet")) << way;
+    }
 }

@@ -1,6 +1,7 @@
 #include "navigator_editors/ZYNImmQELMinorVersionFrame.h"
 #include "tests/support/Application.h"
 #include "tests/support/Environment.h"
+#include "tests/support/Sheet.h"
 
 #include "platform/application/PropertyEditor.h"
 #include "platform/dialogs/List.h"
@@ -182,15 +183,19 @@ TEST_F(VersionEditor, GivesTheSelectionBackWhenItIsValidatedOrClosed)
 
 TEST_F(VersionEditor, ReportsAHistoryThatCannotBeReadAndKeepsItsLists)
 {
+    // A version of a type that nobody knows fails the history; one of an unrelated type, the read of the records.
     CreateLever("odd-A1", {"odd", "A", "1"});
     Session().GetStore().Create({{.id = "odd-A2", .type = "Unheard", .version = {"odd", "A", "2"}}}).Require();
+    CreateLever("mixed-A1", {"mixed", "A", "1"});
+    Create({.id = "mixed-A2", .type = "TestPart", .version = {"mixed", "A", "2"}});
     Open();
-    Show({"B2"});
-
-    Show({"odd-A1"});
-    EXPECT_THAT(ShownErrors(), ElementsAre(HasSubstr("Unheard")));
-    ClickLine(kMajor, 0);
-    EXPECT_THAT(Lines(kMinor), ElementsAre("B1", "B2*", "B3"));
+    for (const auto& [broken, reason] : {std::pair("odd-A1", "Unheard"), {"mixed-A1", "mixed-A2"}}) {
+        Show({"B2"});
+        Show({broken});
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(reason))) << broken;
+        ClickLine(kMajor, 0);
+        EXPECT_THAT(Lines(kMinor), ElementsAre("B1", "B2*", "B3")) << broken;
+    }
 }
 
 TEST_F(VersionEditor, NeverUsesThePageThatARecordingHasBarred)
