@@ -24,11 +24,17 @@ std::string_view NameOf(Event iEvent)
     return kEventNames.at(static_cast<std::size_t>(iEvent));
 }
 
+/// The type dictionary, seen as the dictionary of the functions that the types declare.
+ZYNIFunctionDictionary& Functions()
+{
+    return ZYNGlobalFunctions::GetTypeDictionary();
+}
+
 void DeclareEvent(const ZYNIType& iType, Event iEvent)
 {
     const ZYNIQynSignature_var signature = ZYNParmDictionary::CreateEventW(NameOf(iEvent));
     signature->AddArgument(ZYNParmDictionary::CreateArg({}, iType.Name(), ZYNArgumentMode::In));
-    ZYNGlobalFunctions::GetTypeDictionary().AddFunction(signature, "ZYNPackageEvents");
+    Functions().AddFunction(signature, "ZYNPackageEvents");
 }
 
 } // namespace
@@ -50,7 +56,7 @@ void DeclareEvents(const ZYNIInstance_var& iProxy, std::initializer_list<Event> 
 
 ZYNIQynSignature_var FindEvent(const ZYNIInstance_var& iProxy, Event iEvent)
 {
-    return ZYNGlobalFunctions::GetTypeDictionary().FindFunction(iProxy, NameOf(iEvent));
+    return Functions().FindFunction(iProxy, NameOf(iEvent));
 }
 
 std::optional<ZYNStatus> RunEvent(const ZYNIInstance_var& iProxy, Event iEvent,

@@ -35,7 +35,8 @@ ZYNIQynSignature_var FindEvent(const ZYNIInstance_var& iProxy, Event iEvent);
 std::optional<ZYNStatus> RunEvent(const ZYNIInstance_var& iProxy, Event iEvent,
                                   const ZYNListValZYNBaseUnknown_var& iArguments = {});
 
-/// Has `iCoupled` initialise itself from the proxy that it is being created from.
+/// Has `iCoupled` initialise itself from the proxy that it is being created from: runs the "InitializeProxy" that
+/// the source's type declares on `iCoupled`, with the source as argument. Nothing runs where the source has none.
 void InitializeFrom(const ZYNIInstance_var& iSource, const ZYNIInstance_var& iCoupled);
 
 /// The text of an attribute; empty when the proxy lacks it.

@@ -1,19 +1,30 @@
 #pragma once
 
+#include "core/DialogContext.h"
+
 #include "platform/system/String.h"
 
 /// A row of the table of custom dialogs: the dialog of one type in one `DialogContext`.
 struct ZYNCustoDialogEntry
 {
-    ZYNCustoDialogEntry(std::string_view iTypeName, const ZYNString& iContext, ZYNUnicodeString iValue)
+    ZYNCustoDialogEntry(std::string_view iTypeName, std::string_view iContext, ZYNUnicodeString iValue)
         : key(KeyOf(iTypeName, iContext)), value(std::move(iValue))
     {}
 
-    static ZYNUnicodeString KeyOf(std::string_view iTypeName, const ZYNString& iContext)
+    /// The key under which the table keeps the dialog of a type; a context other than the two has a key of its own.
+    static ZYNUnicodeString KeyOf(std::string_view iTypeName, std::string_view iContext)
     {
-        return "EditFrm_" + (iContext.IsEmpty() ? "NOCONTEXT" : iContext) + "_" + iTypeName;
+        return ZYNUnicodeString("EditFrm_") + KeyPartOf(iContext) + iTypeName;
     }
 
     ZYNUnicodeString key;
     ZYNUnicodeString value;
+
+private:
+    static const char* KeyPartOf(std::string_view iContext)
+    {
+        if (iContext == DialogContext::kCreate)
+            return "CREATE_";
+        return iContext == DialogContext::kWrite ? "WRITE_" : "NOCONTEXT_";
+    }
 };

@@ -5,7 +5,8 @@
 #include "platform/plm/WorkContext.h"
 
 /// The table of custom dialogs and the attribute clipboard. There is one for each PLM session. The table is read
-/// from the setup data on first use, and again after a change of discipline or security context.
+/// from the setup data on first use, and again after a change of discipline or security context, or at every
+/// request while "CUSTO_LAYOUT_DYNAMIC" begins with 1.
 class ZYNETypeEditAttributes final : public ZYNITypeEditAttributes,
                                      public PLMIPosChangeCurrentDisciplineListener,
                                      private ZYNEventSubscriber

@@ -5,13 +5,15 @@
 #include "platform/knowledge/Instance.h"
 
 /// Adds dynamic attributes to an instance, above all to a proxy, and removes them. Adding one that exists sets it.
-/// An empty instance or name gives `E_INVALIDARG`, a refusal by the instance `E_FAIL`.
+/// An empty instance or name gives `E_INVALIDARG` (a link of no name is left to the instance to refuse), a refusal
+/// by the instance `E_FAIL`.
 class ZYN_EXPORT ZYNPLMAttributeUtilities
 {
 public:
     ZYNPLMAttributeUtilities() = delete;
 
-    /// An unset attribute of a kind of "Literal" or "PLMEntity". Gives its parameter; none for any other type.
+    /// An unset attribute of a kind of "Literal" or "PLMEntity". Gives its parameter, which stays unattached where the
+    /// instance refuses it; none for any other type.
     static ZYNIQynParm_var AddAttribute(const ZYNUnicodeString& iName, const ZYNIType_var& iType,
                                         const ZYNIInstance_var& ioInstance);
     static ZYNStatus AddAttribute(const ZYNUnicodeString& iName, const ZYNUnicodeString& iValue,

@@ -65,12 +65,15 @@ public:
     static ZYNStatus GenerateProxy(const ZYNIPLMComponent_var& iComponent, ModeCode iMode, ZYNIInstance_var& oProxy,
                                    ZYNPLMProxyListener*& ioListener);
 
-    /// The checked proxy of an object to create. In `ModeCode::Creation` its attributes start with their default
-    /// value, or else the first one proposed; then each of the names takes a copy of the parameter at its position.
+    /// The checked proxy of an object to create. In `ModeCode::Creation` users may write its writable attributes and
+    /// "V_PrimaryType", and under the new attribute edition each starts with its default value, or else the first one
+    /// proposed; then each of the names takes a copy of the parameter at its position. Fails for lists of different
+    /// lengths and for a type that the dictionary does not know; without a type it makes nothing, and succeeds.
     static ZYNStatus GenerateProxy(const ZYNPLMType_var& iType, const ZYNListValZYNString& iNames,
                                    const ZYNListValZYNBaseUnknown_var& iValues, ModeCode iMode,
                                    ZYNIInstance_var& oProxy, ZYNPLMProxyListener*& ioListener);
-    /// The same for a knowledge type. The proxy adopts the parameters (may be null) before it is initialised.
+    /// The same for a knowledge type. The proxy adopts the parameters (may be null) before it is initialised, so that
+    /// a value given there stays. Fails only without a type.
     static ZYNStatus GenerateProxy(const ZYNIType_var& iType, ModeCode iMode, ZYNIInstance_var& oProxy,
                                    ZYNPLMProxyListener*& ioListener, const ZYNListValZYNIQynParm_var* iParameters);
     /// An instance to create, without events or listener, that adopts the parameters under the names at their
@@ -156,6 +159,7 @@ public:
     [[nodiscard]] static ZYNPixelImage* LoadImageW(const ZYNFilePath& iIcon);
     /// Whether an attribute of that name is edited on several lines, whatever its description says.
     static ZYNStatus IsMultiLine(const ZYNString& iAttribute, bool& oMultiLine);
+    /// Whether the type is one of the templates that new objects are made from. `E_INVALIDARG` without a type.
     static ZYNStatus IsAPLMTemplateType(const ZYNIType_var& iType, bool& oTemplate);
 
     // Layouts and customisation

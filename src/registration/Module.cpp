@@ -2,6 +2,7 @@
 
 #include "core/Switches.h"
 #include "core/ZYNETypeEditAttributes.h"
+#include "core/ZYNPLMProxyListener.h"
 #include "edition_extensions/PanoroPages.h"
 #include "edition_extensions/ZYNEPLMEditAttribute.h"
 #include "edition_extensions/ZYNKwdPLMAttrEditFrmExt.h"
@@ -49,7 +50,7 @@ const std::initializer_list<ZYNRegistrationEntry> kTable = {
     ZYNEntry::Component{ZYNETypeEditAttributes::ClassName(), &ZYNETypeEditAttributes::Create},
     ZYNEntry::Implementation{ZYNITypeEditAttributes::ClassName(), ZYNETypeEditAttributes::ClassName()},
     ZYNEntry::Implementation{PLMIPosChangeCurrentDisciplineListener::ClassName(), ZYNETypeEditAttributes::ClassName()},
-    ZYNEntry::Implementation{"ZYNIInstanceListener", "ZYNPLMProxyListener"},
+    ZYNEntry::Implementation{ZYNIInstanceListener::ClassName(), ZYNPLMProxyListener::ClassName()},
 
     // The properties panel
     ZYNEntry::Command{"ZYNPLMAttributesCmd", [](void*) { return fctCreateZYNPLMAttributesCmd(); }},

@@ -1,14 +1,15 @@
 #include "core/InternalAttributes.h"
 #include "core/ZYNPLMAttributeUtilities.h"
 #include "core/ZYNPLMFrameServices.h"
-#include "tests/support/World.h"
+#include "core/editing/ClipboardActions.h"
+#include "tests/support/Application.h"
 
 namespace {
 
 using Services = ZYNPLMFrameServices;
 using Names = ZYNListValZYNUnicodeString;
 
-class Clipboard : public WorldTest
+class Clipboard : public ApplicationTest
 {
 protected:
     static ZYNIInstance_var NewProxy(const char* iType, const ZYNPLMValues& iValues = {})
@@ -130,4 +131,13 @@ TEST_F(Clipboard, ARefusedCopyAndTheEndOfTheSessionLeaveItEmpty)
 
     Session().End();
     EXPECT_FALSE(Services::PasteAttributesAvailable(_target, nullptr));
+}
+
+TEST_F(Clipboard, ALabelOfNoGroupCopiesAndPastesEveryAttribute)
+{
+    ClipboardActions(_source, "Name", nullptr).CopyAll(EditMode::kEdition);
+    const ClipboardActions target(_target, "Name", nullptr);
+    ASSERT_TRUE(target.CanPasteAll());
+    target.PasteAll(EditMode::kEdition);
+    EXPECT_EQ(ValuesOf(_target), _values);
 }

@@ -154,6 +154,10 @@ TEST_P(EitherProxy, OfAPlainInstanceIsRestrictedOnAFrozenEvolution)
     EXPECT_EQ(ReasonsOf(Generate(Open("bolt.1"))), Reason::kFrozenEvolution);
     SetFact("bolt", kFrozen);
     EXPECT_EQ(ReasonsOf(Generate(Open("bolt"))), "");
+    Define({.name = "TestBoltInstance", .parent = ZYNPLMTypeName::kInstance});
+    Create({.id = "bolt.2", .type = "TestBoltInstance", .owner = "frame", .reference = "bolt"});
+    SetFact("bolt.2", kFrozen);
+    EXPECT_EQ(ReasonsOf(Generate(Open("bolt.2"))), "") << "a type below that of plain instances is not restricted";
 
     SetFact("bolt.1", kUnderChange);
     EXPECT_EQ(ReasonsOf(Generate(Open("bolt.1"))), GetParam() == Origin::Session ? "" : Reason::kFrozenEvolution);

@@ -90,11 +90,15 @@ TEST_F(CreationProxy, TakesCopiesOfTheGivenValuesInEveryModeAndIsChecked)
     EXPECT_FALSE(edited->GetValue("Supplier")->IsSet());
 }
 
-TEST_F(CreationProxy, AGivenValueIsNotReplacedByTheDefault)
+TEST_F(CreationProxy, AGivenValueIsNotReplacedByTheDefaultInEitherForm)
 {
-    const ZYNIInstance_var proxy = OfKnowledgeType(TypeNamed("TestPart"), {Factory::CreateInteger("Count", 5)});
-    EXPECT_EQ(TextOf(proxy, "Count"), "5");
-    EXPECT_TRUE(ZYNPLMProxyListener::ModifiedAttributesOf(proxy).Contains("Count"));
+    const ZYNIType_var part = TypeNamed("TestPart");
+    ASSERT_EQ(part->FindAttribute("Count")->GetDefaultValue(), ZYNDatum(1));
+    for (const ZYNIInstance_var& proxy : {OfKnowledgeType(part, {Factory::CreateInteger("Count", 5)}),
+                                          OfPLMType(part, {"Count"}, {Factory::CreateInteger("any", 5)})}) {
+        EXPECT_EQ(TextOf(proxy, "Count"), "5");
+        EXPECT_TRUE(ZYNPLMProxyListener::ModifiedAttributesOf(proxy).Contains("Count"));
+    }
 }
 
 TEST_F(CreationProxy, OpensWritableAttributesAndThePrimaryTypeEvenInTheOlderEdition)

@@ -3,6 +3,7 @@
 #include "tests/support/World.h"
 
 #include "platform/application/KnowledgeDialogs.h"
+#include "platform/plm/SetupData.h"
 
 #include <gmock/gmock.h>
 
@@ -64,6 +65,16 @@ TEST_F(LayoutLookUp, AFileOfTheTypeItsMakerTypeOrAnExtensionCountsInItsMode)
     const ZYNIPLMComponent_var component = Navigate(Create({.type = "Bolt"}));
     EXPECT_EQ(Services::GetCustoLayoutStatus(component.Get(), "Edition", nullptr, false), S_OK);
     EXPECT_EQ(Services::GetCustoLayoutStatus(ZYNIInstance_var(), "Edition", nullptr, false), E_FAIL);
+}
+
+TEST_F(LayoutLookUp, ACustomDialogOfTheTypeOrOfOneAboveCountsInItsContextWithoutAFile)
+{
+    ZYNSetupDataGlobalFunctions::DefineResourceItem(
+        {.resource = "CustoLayoutResources|EditFileAssoc", .plmType = "Fastener", .value = "Fastener.xml"});
+    EXPECT_TRUE(IsCustomised("Edition"));
+    EXPECT_TRUE(IsCustomised("Browse"));
+    EXPECT_FALSE(IsCustomised("Creation"));
+    EXPECT_FALSE(IsCustomised("EditionLive"));
 }
 
 TEST_F(LayoutLookUp, ACustomDirectoryHoldsOwnFilesItselfAndMakerFilesInItsLayoutFolder)

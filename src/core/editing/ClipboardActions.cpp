@@ -17,19 +17,19 @@ ClipboardActions::ClipboardActions(ZYNIInstance_var iProxy, ZYNUnicodeString iAt
                                    const ZYNListValZYNUnicodeString* iNames)
     : _proxy(std::move(iProxy)),
       _attribute(std::move(iAttribute)),
-      _names(iNames ? *iNames : ZYNListValZYNUnicodeString())
+      _names(iNames ? std::optional(*iNames) : std::nullopt)
 {}
 
 void ClipboardActions::CopyAll(const ZYNString& iMode) const
 {
     if (_proxy)
-        Report(ZYNCopyOperation::CopyAll, ZYNPLMFrameServices::CopyProxy(_proxy, iMode, &_names));
+        Report(ZYNCopyOperation::CopyAll, ZYNPLMFrameServices::CopyProxy(_proxy, iMode, Names()));
 }
 
 void ClipboardActions::PasteAll(const ZYNString& iMode) const
 {
     if (_proxy)
-        Report(ZYNCopyOperation::PasteAll, ZYNPLMFrameServices::PasteAttributes(_proxy, iMode, &_names));
+        Report(ZYNCopyOperation::PasteAll, ZYNPLMFrameServices::PasteAttributes(_proxy, iMode, Names()));
 }
 
 void ClipboardActions::PasteOne(const ZYNString& iMode) const

@@ -2,12 +2,14 @@
 
 #include "platform/knowledge/Instance.h"
 
+#include <optional>
+
 /// The items in the menu of an attribute's label, in either toolkit. Each tells the user how it went; without a
 /// proxy it does nothing. The mode is "Creation" or "Edition".
 class ClipboardActions
 {
 public:
-    /// `iNames` (may be null) are the attributes that are copied and pasted together; the list is shared.
+    /// `iNames` are the attributes that are copied and pasted together, of which it keeps a copy; null for all.
     ClipboardActions(ZYNIInstance_var iProxy, ZYNUnicodeString iAttribute, const ZYNListValZYNUnicodeString* iNames);
 
     void CopyAll(const ZYNString& iMode) const;
@@ -18,7 +20,10 @@ public:
     bool CanPasteOne() const;
 
 private:
+    /// Null for all attributes.
+    const ZYNListValZYNUnicodeString* Names() const { return _names ? &*_names : nullptr; }
+
     ZYNIInstance_var _proxy;
     ZYNUnicodeString _attribute;
-    ZYNListValZYNUnicodeString _names;
+    std::optional<ZYNListValZYNUnicodeString> _names;
 };
