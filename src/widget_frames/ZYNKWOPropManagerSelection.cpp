@@ -79,7 +79,7 @@ void ZYNKWOPropManager::OnSelectionChanged(const ZYNCSO* iSelection)
                                             InOut(instanceObject));
     const ZYNIPLMComponent_var reference = As<ZYNIPLMComponent>(referenceObject);
     const ZYNIPLMComponent_var instance = As<ZYNIPLMComponent>(instanceObject);
-    if (IsShown(reference) && (!instance || IsShown(instance)))
+    if (Shows(reference, instance))
         return;
 
     ShowObjects(reference, instance, Edits::Offer);
@@ -119,6 +119,8 @@ bool ZYNKWOPropManager::IsShown(const ZYNIPLMComponent_var& iObject) const
 void ZYNKWOPropManager::ShowObjects(ZYNIPLMComponent_var iReference, ZYNIPLMComponent_var iInstance, Edits iEdits)
 {
     const ScopedValue busy(_busy, true);
+    // Other objects are read from their top; the same ones, refreshed, stay where the user was.
+    const bool sameObjects = Shows(iReference, iInstance);
     ZYNScreen::FinishEdit();
     if (HasEdits())
         SettleEdits(iReference, iEdits);
@@ -140,6 +142,8 @@ void ZYNKWOPropManager::ShowObjects(ZYNIPLMComponent_var iReference, ZYNIPLMComp
         SubscribeAccessibility();
     }
     BuildPages();
+    if (!sameObjects)
+        _pScrollable->ScrollToTop();
 }
 
 void ZYNKWOPropManager::SettleEdits(const ZYNIPLMComponent_var& iNextReference, Edits iEdits)
