@@ -537,3 +537,13 @@ TEST_F(Panel, AnotherObjectIsShownFromItsTopAndARefreshStaysWhereItWas)
     SelectResult("two");
     EXPECT_EQ(bar.value(), 0);
 }
+
+TEST_F(Panel, ANumberThatCannotBeTakenIsToldBeforeTheNextObjectIsShown)
+{
+    Edit("one");
+    Type("Count", "1,5");
+    SelectResult("two");
+    EXPECT_THAT(_boxes.TakeTexts(), ElementsAre(HasSubstr("“1,5” is not a value that Count can take")));
+    EXPECT_EQ(Heading(), "  two");
+    EXPECT_EQ(Stored("one", "Count"), 1);
+}
