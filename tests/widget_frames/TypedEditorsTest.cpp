@@ -396,6 +396,8 @@ TEST_F(TypedEditors, AnEnumerationIsChosenOrTypedByItsNamesAndCleared)
         EXPECT_EQ(Value("Finish"), "painted") << typed;
         EXPECT_EQ(TextOf("Finish"), "Painted") << typed;
     }
+    EXPECT_THAT(_boxes.TakeTexts(),
+                ElementsAre("“Pain” is not a value that Finish can take, so Finish keeps its value."));
     Enter("Finish", "  ");
     EXPECT_FALSE(Value("Finish").IsSet());
 
