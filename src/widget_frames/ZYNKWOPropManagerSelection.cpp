@@ -33,6 +33,15 @@ bool IsAdmitted(const ZYNIPLMComponent_var& iInstance)
            !ZYNPLMCopyDlgMngt::IsPLMCopyActive();
 }
 
+/// Has the rules derive what they derive from the stored values, and gives the attributes that they changed.
+ZYNListValZYNString DeriveOnDisplay(const ZYNIInstance_var& iProxy)
+{
+    ZYNPLMFrameServices::Propagate(iProxy);
+    for (const ZYNIType_var& extension : ZYNQynObjectAttrReadUIServices::ListApplicativeExtensionTypesForUI(iProxy))
+        ZYNPLMFrameServices::Propagate(iProxy, /*iValuation=*/false, /*iMode=*/{}, /*iAttribute=*/{}, extension);
+    return ZYNPLMProxyListener::TakeModifiedAttributes(iProxy);
+}
+
 ZYNPixelImage_var LoadIcon(const ZYNUnicodeString& iName)
 {
     const ZYNPixelImage_var image = Adopt(ZYNPLMFrameServices::LoadImageW(ZYNFilePath(iName)));
@@ -214,10 +223,7 @@ void ZYNKWOPropManager::AddObject(const ZYNIPLMComponent_var& iObject, bool iIsI
     _pProxyListener->SetCreationFlag();
     _pProxyListener->SetSingleErrorDisplayFlag();
 
-    ZYNPLMFrameServices::Propagate(proxy);
-    for (const ZYNIType_var& extension : ZYNQynObjectAttrReadUIServices::ListApplicativeExtensionTypesForUI(proxy))
-        ZYNPLMFrameServices::Propagate(proxy, /*iValuation=*/false, /*iMode=*/{}, /*iAttribute=*/{}, extension);
-    _shownObjects.back().derivedAttributes = ZYNPLMProxyListener::TakeModifiedAttributes(proxy);
+    _shownObjects.back().derivedAttributes = DeriveOnDisplay(proxy);
 
     _pProxyListener->AddAssociatedStatusVisu(proxy, _toolbar->CommitButton(), "I_ZYNImmCommitProperties.png",
                                              "I_ZYNImmCommitPropertiesKO.png", "I_ZYNImmCommitPropertiesFinalize.png",
