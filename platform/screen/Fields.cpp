@@ -308,7 +308,12 @@ std::optional<double> ZYNSpinField::ReadText() const
 bool ZYNSpinField::AcceptEdit()
 {
     const std::optional<double> typed = ReadText();
+    const ZYNUnicodeString text = GetText();
     SetValue(typed ? typed : _value);
+    if (!typed && text.Strip() != GetText()) {
+        _refused = text;
+        Call(onRefused);
+    }
     return typed.has_value();
 }
 

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -126,6 +127,12 @@ public:
     using ZYNVidWidget::GetOnlyWidget;
     using ZYNVidWidget::SetOnlyWidget;
 };
+
+void ZYNVidCtlScrollableArea::ScrollToTop()
+{
+    for (QScrollBar* const bar : {_area.horizontalScrollBar(), _area.verticalScrollBar()})
+        bar->setValue(bar->minimum());
+}
 
 ZYNVidCtlExpander* ZYNVidCtlExpander::CreateExpander(ZYNCommand* iFather, ZYNString iName)
 {

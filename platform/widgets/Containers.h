@@ -37,6 +37,8 @@ class ZYNVidCtlScrollableArea final : public ZYNVidCtl, public ZYNVidCtlAbstract
     ZYNVidCtlScrollableArea(ZYNCommand* iFather, ZYNString iName);
 
     void SetScrolledWidget(ZYNVidWidget* iWidget) { SetOnlyWidget(iWidget); }
+    /// Brings the top left corner of the scrolled widget into view.
+    void ScrollToTop();
 };
 
 /// A header that folds and unfolds the content below it. On the screen, the header bears the expander's name.

@@ -111,10 +111,15 @@ private:
 };
 
 /// A number that is typed or stepped; a step is a finished edit. A text that is no number of the range is no
-/// edit: the value comes back and nothing is announced.
+/// edit: the value comes back and only `TextRefused` is announced.
 class ZYNVidCtlAbstractSpinBox : public ZYNVidCtlAbstractEditor
 {
     ZYN_DECLARE_CLASS(ZYNVidCtlAbstractSpinBox, ZYNVidCtlAbstractEditor);
+
+    /// In place of `EditingFinished`, once the field shows its value again. Emptying an undefined field is no edit.
+    static constexpr ZYNEvent TextRefused() { return {"TextRefused"}; }
+    /// The text of the last refused edit.
+    const ZYNUnicodeString& GetRefusedText() const;
 
     /// The undefined state is an empty field, whose value reads as 0. It lasts until a value is set or entered.
     bool GetUndefinedFlag() const;

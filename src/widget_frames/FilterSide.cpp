@@ -10,12 +10,22 @@ ZYNVidLayGridConstraints AtLeftOf(int iColumn, int iRow)
     return {.column = iColumn, .row = iRow, .right = false, .top = false, .bottom = false};
 }
 
-ZYNVidCtlButton& AddArrow(ZYNVidLayGrid& ioList, const ZYNString& iName, const ZYNString& iIcon, int iColumn, int iRow)
+struct ArrowIcons
+{
+    const char* icon;
+    const char* overIcon; // while the pointer is over the button
+};
+
+constexpr ArrowIcons kUpIcons{"arrowfilter-up.png", "arrowfilter-up-over.png"};
+constexpr ArrowIcons kDownIcons{"arrowfilter-down.png", "arrowfilter-down-over.png"};
+
+ZYNVidCtlButton& AddArrow(ZYNVidLayGrid& ioList, const ZYNString& iName, const ArrowIcons& iIcons, int iColumn,
+                          int iRow)
 {
     constexpr ZYNSize kIconSize{20, 14};
     ZYNVidCtlButton* const button = ZYNVidCtlButton::CreateButton(&ioList, iName);
-    button->SetIcon(iIcon + ".png");
-    button->SetOverIcon(iIcon + "-over.png");
+    button->SetIcon(iIcons.icon);
+    button->SetOverIcon(iIcons.overIcon);
     button->SetIconDimension(kIconSize.width, kIconSize.height);
     button->SetBackgroundColor(ZYNVidColor::White());
     ioList.SetConstraints(button, AtLeftOf(iColumn, iRow));
@@ -59,8 +69,10 @@ void FilterSide::PlaceBoxes() const
 void FilterSide::AddButtons(int iIndex, bool iReordering, const ButtonWiring& iWire) const
 {
     const ZYNString& name = _boxes.at(iIndex).checkBox->GetName();
-    ZYNVidCtlButton& up = AddArrow(*_list, "UP" + name, "arrowfilter-up", 1, _firstRow + iIndex);
-    ZYNVidCtlButton& down = AddArrow(*_list, "DN" + name, "arrowfilter-down", 2, _firstRow + iIndex);
+    constexpr int kUpColumn = 1;
+    constexpr int kDownColumn = 2;
+    ZYNVidCtlButton& up = AddArrow(*_list, "UP" + name, kUpIcons, kUpColumn, _firstRow + iIndex);
+    ZYNVidCtlButton& down = AddArrow(*_list, "DN" + name, kDownIcons, kDownColumn, _firstRow + iIndex);
     iWire(up, down);
 
     const bool movable = iReordering && _order.at(iIndex).name != _pinned;

@@ -36,6 +36,14 @@ protected:
         if (Switch::ActivateModalBehaviorInAttributes2)
             MarkWhenTyping(iField);
     }
+    /// The same for a spin box, which also has the user told when it refuses what they typed.
+    template <class Editor>
+    void Connect(ZYNVidCtlAbstractSpinBox* iSpinBox, void (Editor::*iApply)())
+    {
+        Connect(static_cast<ZYNVidCtlAbstractEditor*>(iSpinBox), iApply);
+        AddAnalyseNotificationCB(iSpinBox, ZYNVidCtlAbstractSpinBox::TextRefused(),
+                                 [this, iSpinBox] { TellRefused(iSpinBox->GetRefusedText()); });
+    }
 
 private:
     static ZYNDatum AsReal(double iNumber) { return iNumber; }

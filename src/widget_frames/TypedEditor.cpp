@@ -3,6 +3,10 @@
 #include "core/Proxy.h"
 #include "widget_frames/ZYNPLMVidDlgAttributeFrame.h"
 
+#include "platform/application/Frame.h"
+#include "platform/dialogs/Windows.h"
+#include "platform/system/MsgCatalog.h"
+
 TypedEditor::TypedEditor(const char* iNamePrefix, const Setup& iSetup)
     : ZYNVidLayGrid(&iSetup.container, iNamePrefix + iSetup.infos.Name()),
       _attribute(iSetup.object, iSetup.infos, &iSetup.container.GetInternalWriteFlag()),
@@ -71,6 +75,20 @@ void TypedEditor::MarkWhenTyping(ZYNVidCtlAbstractEditor* iField)
 {
     AddAnalyseNotificationCB(iField, ZYNVidCtlAbstractEditor::TextChanged(),
                              [this, iField] { OnTextChanged(*iField); });
+}
+
+void TypedEditor::TellRefused(const ZYNUnicodeString& iTyped) const
+{
+    ZYNDlgDocument* const mainWindow = ZYNGetMainWindow();
+    if (!mainWindow)
+        return;
+
+    const ZYNString catalog = "ZYNPLMVidDlgAttributeFrame";
+    const ZYNUnicodeString attribute =
+        ZYNQynObjectAttrReadServices::GetAttributeNLSNameFromObject(_attribute.Object(), Name());
+    ZYNDlgNotify::Display(mainWindow, "Notif", ZYNDlgStyle::Notice,
+                          ZYNMsgCatalog::BuildMessage(catalog, "ValueRefused", {iTyped, attribute}),
+                          ZYNMsgCatalog::BuildMessage(catalog, "ValueRefused.Title"));
 }
 
 ZYNVidCtlLineEditor* TypedEditor::AddLineEditor(const ZYNString& iName)

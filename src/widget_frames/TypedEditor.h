@@ -55,6 +55,8 @@ protected:
     }
     /// Has the proxy told as soon as the user begins to change the field's text.
     void MarkWhenTyping(ZYNVidCtlAbstractEditor* iField);
+    /// Tells the user that the attribute keeps its value, as what they typed is none that it can take.
+    void TellRefused(const ZYNUnicodeString& iTyped) const;
 
     /// Puts the widget in the editor's first cell.
     template <class Widget>

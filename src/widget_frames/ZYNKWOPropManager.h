@@ -63,6 +63,11 @@ private:
     void OnViewerActivated(const ZYNViewerActivatedNotif& iNotification);
     void OnContentVisibleChanged();
     bool IsShown(const ZYNIPLMComponent_var& iObject) const;
+    /// Whether it shows that reference, and that instance when one is given.
+    bool Shows(const ZYNIPLMComponent_var& iReference, const ZYNIPLMComponent_var& iInstance) const
+    {
+        return IsShown(iReference) && (!iInstance || IsShown(iInstance));
+    }
     bool ShowsNavigatorObject() const
     {
         return !_shownObjects.empty() && As<ZYNIQELNavObjDesc>(_shownObjects[0].object);

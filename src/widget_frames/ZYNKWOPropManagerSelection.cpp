@@ -33,6 +33,15 @@ bool IsAdmitted(const ZYNIPLMComponent_var& iInstance)
            !ZYNPLMCopyDlgMngt::IsPLMCopyActive();
 }
 
+/// Has the rules derive what they derive from the stored values, and gives the attributes that they changed.
+ZYNListValZYNString DeriveOnDisplay(const ZYNIInstance_var& iProxy)
+{
+    ZYNPLMFrameServices::Propagate(iProxy);
+    for (const ZYNIType_var& extension : ZYNQynObjectAttrReadUIServices::ListApplicativeExtensionTypesForUI(iProxy))
+        ZYNPLMFrameServices::Propagate(iProxy, /*iValuation=*/false, /*iMode=*/{}, /*iAttribute=*/{}, extension);
+    return ZYNPLMProxyListener::TakeModifiedAttributes(iProxy);
+}
+
 ZYNPixelImage_var LoadIcon(const ZYNUnicodeString& iName)
 {
     const ZYNPixelImage_var image = Adopt(ZYNPLMFrameServices::LoadImageW(ZYNFilePath(iName)));
@@ -79,7 +88,7 @@ void ZYNKWOPropManager::OnSelectionChanged(const ZYNCSO* iSelection)
                                             InOut(instanceObject));
     const ZYNIPLMComponent_var reference = As<ZYNIPLMComponent>(referenceObject);
     const ZYNIPLMComponent_var instance = As<ZYNIPLMComponent>(instanceObject);
-    if (IsShown(reference) && (!instance || IsShown(instance)))
+    if (Shows(reference, instance))
         return;
 
     ShowObjects(reference, instance, Edits::Offer);
@@ -119,6 +128,8 @@ bool ZYNKWOPropManager::IsShown(const ZYNIPLMComponent_var& iObject) const
 void ZYNKWOPropManager::ShowObjects(ZYNIPLMComponent_var iReference, ZYNIPLMComponent_var iInstance, Edits iEdits)
 {
     const ScopedValue busy(_busy, true);
+    // Other objects are read from their top; the same ones, refreshed, stay where the user was.
+    const bool sameObjects = Shows(iReference, iInstance);
     ZYNScreen::FinishEdit();
     if (HasEdits())
         SettleEdits(iReference, iEdits);
@@ -140,6 +151,8 @@ void ZYNKWOPropManager::ShowObjects(ZYNIPLMComponent_var iReference, ZYNIPLMComp
         SubscribeAccessibility();
     }
     BuildPages();
+    if (!sameObjects)
+        _pScrollable->ScrollToTop();
 }
 
 void ZYNKWOPropManager::SettleEdits(const ZYNIPLMComponent_var& iNextReference, Edits iEdits)
@@ -210,10 +223,7 @@ void ZYNKWOPropManager::AddObject(const ZYNIPLMComponent_var& iObject, bool iIsI
     _pProxyListener->SetCreationFlag();
     _pProxyListener->SetSingleErrorDisplayFlag();
 
-    ZYNPLMFrameServices::Propagate(proxy);
-    for (const ZYNIType_var& extension : ZYNQynObjectAttrReadUIServices::ListApplicativeExtensionTypesForUI(proxy))
-        ZYNPLMFrameServices::Propagate(proxy, /*iValuation=*/false, /*iMode=*/{}, /*iAttribute=*/{}, extension);
-    _shownObjects.back().derivedAttributes = ZYNPLMProxyListener::TakeModifiedAttributes(proxy);
+    _shownObjects.back().derivedAttributes = DeriveOnDisplay(proxy);
 
     _pProxyListener->AddAssociatedStatusVisu(proxy, _toolbar->CommitButton(), "I_ZYNImmCommitProperties.png",
                                              "I_ZYNImmCommitPropertiesKO.png", "I_ZYNImmCommitPropertiesFinalize.png",

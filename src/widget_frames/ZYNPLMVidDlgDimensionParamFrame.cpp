@@ -61,8 +61,15 @@ void ZYNPLMVidDlgDimensionParamFrame::Apply()
     if (!magnitude)
         return;
 
+    const ZYNUnicodeString text = _field->GetText();
+    const std::optional<double> typed = magnitude->Parse(text, _shownUnit);
+    if (!typed) {
+        // Emptying a field that was empty is no edit.
+        if (Attribute().IsValuated() || !text.Strip().IsEmpty())
+            TellRefused(text);
+        return;
+    }
     // Compared with what was shown, which may have fewer digits than what is stored.
-    const std::optional<double> typed = magnitude->Parse(_field->GetText(), _shownUnit);
-    if (typed && typed != magnitude->Parse(magnitude->Show(Attribute().Number(), _shownUnit)))
+    if (typed != magnitude->Parse(magnitude->Show(Attribute().Number(), _shownUnit)))
         Attribute().WriteIfChanged(*typed);
 }

@@ -39,5 +39,6 @@ void ZYNPLMVidDlgEnumParamFrame::Refresh()
 
 void ZYNPLMVidDlgEnumParamFrame::OnComboChanged()
 {
-    _choices.Choose(_combo->GetText());
+    if (const ZYNUnicodeString text = _combo->GetText(); Failed(_choices.Choose(text)))
+        TellRefused(text);
 }

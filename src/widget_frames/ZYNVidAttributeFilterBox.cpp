@@ -70,8 +70,11 @@ void ZYNVidAttributeFilterBox::BuildBox(const ZYNListValZYNIInstance_var& iRefer
     globalFrame->SetCellSpacing(1);
     BuildTopFrame(*globalFrame);
 
+    // The rows of the references, a gap, then those of the instances.
+    constexpr int kFirstReferenceRow = 1;
     ZYNVidLayGrid& list = BuildListFrame(*globalFrame);
-    const int gapRow = 1 + BuildSide(_references, iReferences, iWithExtensions, list, 1);
+    const int gapRow =
+        kFirstReferenceRow + BuildSide(_references, iReferences, iWithExtensions, list, kFirstReferenceRow);
     if (BuildSide(_instances, iInstances, iWithExtensions, list, gapRow + 1) > 0) {
         constexpr int kGap = 10;
         auto* const spacer = new ZYNVidLaySpacer(&list);

@@ -130,10 +130,15 @@ TEST_F(WidgetControls, ARealIsKeptExactlyAndShownShort)
 TEST_F(WidgetControls, ASpinBoxRefusesWhatIsNoNumberOfItsRange)
 {
     auto* const spin = Add(ZYNVidCtlSpinBox::CreateSpinBox(_grid, "Integer"));
+    std::vector<std::string> refused;
+    _grid->AddAnalyseNotificationCB(spin, ZYNVidCtlAbstractSpinBox::TextRefused(),
+                                    [&] { refused.emplace_back(spin->GetRefusedText().View()); });
     spin->SetUndefinedFlag(true);
     Enter("Integer", "x");
     EXPECT_TRUE(spin->GetUndefinedFlag());
     EXPECT_EQ(TextOf("Integer"), "");
+    Enter("Integer", "");
+    EXPECT_THAT(refused, ElementsAre("x"));
 
     spin->SetValue(7);
     for (const char* text : {"", "1,5", "1.5", "2147483648", "12 kg"}) {
@@ -141,6 +146,7 @@ TEST_F(WidgetControls, ASpinBoxRefusesWhatIsNoNumberOfItsRange)
         EXPECT_EQ(TextOf("Integer"), "7") << text;
     }
     EXPECT_THAT(TakeHeard(), IsEmpty());
+    EXPECT_THAT(refused, ElementsAre("x", "", "1,5", "1.5", "2147483648", "12 kg"));
 
     Enter("Integer", "-2147483648");
     Press(Find("Integer"), Qt::Key_PageDown);

@@ -11,6 +11,8 @@
 
 #include <QLabel>
 #include <QMainWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
@@ -518,4 +520,30 @@ TEST_F(Panel, DisplaysLeaveNothingBehind)
     for (const char* button : {"RefreshButton", "SwitchEditionButton", "SwitchEditionButton"})
         Click(button);
     EXPECT_EQ(countBelow(panel), atFirst);
+}
+
+TEST_F(Panel, AnotherObjectIsShownFromItsTopAndARefreshStaysWhereItWas)
+{
+    SelectResult("one");
+    Find(kWindow).window()->resize(400, 200);
+    RunUntilIdle();
+    QScrollBar& bar = *Find<QScrollArea>("EditionFrameforAttributeScrollable").verticalScrollBar();
+    ASSERT_GT(bar.maximum(), 0);
+
+    bar.setValue(bar.maximum());
+    Click("RefreshButton");
+    EXPECT_EQ(bar.value(), bar.maximum());
+
+    SelectResult("two");
+    EXPECT_EQ(bar.value(), 0);
+}
+
+TEST_F(Panel, ANumberThatCannotBeTakenIsToldBeforeTheNextObjectIsShown)
+{
+    Edit("one");
+    Type("Count", "1,5");
+    SelectResult("two");
+    EXPECT_THAT(_boxes.TakeTexts(), ElementsAre(HasSubstr("“1,5” is not a value that Count can take")));
+    EXPECT_EQ(Heading(), "  two");
+    EXPECT_EQ(Stored("one", "Count"), 1);
 }

@@ -112,6 +112,7 @@ TEST_F(TypedEditors, WhatIsTypedIsStored)
         const char* typed;
         ZYNDatum stored;
         const char* shown;
+        bool refused = false;
     } cases[] = {
         {"Name", "  nut  ", "nut", "nut"},
         {"Notes", "one\n\ntwo", "one\n\ntwo", "one\n\ntwo"},
@@ -122,21 +123,38 @@ TEST_F(TypedEditors, WhatIsTypedIsStored)
         {"Length", "0", 0.0, "0 mm"},
         {"Length", "12.5", 0.0125, "12.5 mm"},
         {"Length", "2 m", 2.0, "2000 mm"},
-        // What is no value writes nothing.
-        {"Length", "long", 2.0, "2000 mm"},
-        {"Length", "3 kg", 2.0, "2000 mm"},
-        {"Length", "", 2.0, "2000 mm"},
-        {"Count", "2147483648", 2147483647, "2147483647"},
-        {"Ratio", "1,5", -0.123456789012345, "-0.123456789012345"},
+        // What is no value writes nothing, and the user is told.
+        {"Length", "long", 2.0, "2000 mm", true},
+        {"Length", "3 kg", 2.0, "2000 mm", true},
+        {"Length", "", 2.0, "2000 mm", true},
+        {"Count", "2147483648", 2147483647, "2147483647", true},
+        {"Ratio", "1,5", -0.123456789012345, "-0.123456789012345", true},
+        {"Ratio", "", -0.123456789012345, "-0.123456789012345", true},
     };
-    for (const auto& [field, typed, stored, shown] : cases) {
+    for (const auto& [field, typed, stored, shown, refused] : cases) {
         Enter(field, typed);
         EXPECT_EQ(Value(field), stored) << field << ": " << typed;
         EXPECT_EQ(TextOf(field), shown) << field << ": " << typed;
+        const std::string told = "“" + std::string(typed) + "” is not a value that " + field + " can take, so " +
+                                 field + " keeps its value.";
+        EXPECT_EQ(_boxes.TakeTexts(), refused ? std::vector{told} : std::vector<std::string>())
+            << field << ": " << typed;
     }
 
     Enter("Name", std::string(50, 'x'));
     EXPECT_EQ(Value("Name"), ZYNUnicodeString(std::string(40, 'x')));
+}
+
+TEST_F(TypedEditors, EmptyingAFieldThatHadNoValueIsNoRefusal)
+{
+    Show(ProxyOf(CreatePart("bolt")));
+    for (const char* field : {"Count", "Ratio", "Length"}) {
+        Type(field, "x");
+        Enter(field, "");
+        EXPECT_EQ(TextOf(field), "") << field;
+    }
+    EXPECT_THAT(_boxes.TakeTexts(), IsEmpty());
+    EXPECT_THAT(TakeWrites(), IsEmpty());
 }
 
 TEST_F(TypedEditors, AValueChangedElsewhereIsShownAndItsLackToo)
@@ -378,6 +396,8 @@ TEST_F(TypedEditors, AnEnumerationIsChosenOrTypedByItsNamesAndCleared)
         EXPECT_EQ(Value("Finish"), "painted") << typed;
         EXPECT_EQ(TextOf("Finish"), "Painted") << typed;
     }
+    EXPECT_THAT(_boxes.TakeTexts(),
+                ElementsAre("“Pain” is not a value that Finish can take, so Finish keeps its value."));
     Enter("Finish", "  ");
     EXPECT_FALSE(Value("Finish").IsSet());
 
