@@ -7,6 +7,8 @@
 #include "platform/plm/NavigatorServices.h"
 #include "platform/plm/Selectables.h"
 
+#include <algorithm>
+
 ZYNStatus PanoroAttributesPage::SetContainer(ZYNDialog* iContainer)
 {
     if (!iContainer)
@@ -22,8 +24,20 @@ ZYNStatus PanoroAttributesPage::SetObject(const ZYNBaseUnknown_var& iObject)
     if (std::exchange(_object, iObject) == iObject || !iObject)
         return S_FALSE;
 
+    RemoveShown();
+    const std::vector<ZYNDialog*> before = _container->GetChildWidgets();
     Show(ComponentOf(iObject));
+    for (ZYNDialog* const child : _container->GetChildWidgets())
+        if (std::ranges::find(before, child) == before.end())
+            _shown.emplace_back(child);
     return S_OK;
+}
+
+void PanoroAttributesPage::RemoveShown()
+{
+    for (const ZYNWeakHandle<ZYNDialog>& widget : std::exchange(_shown, {}))
+        if (widget)
+            widget->Discard();
 }
 
 void PanoroAttributesPage::Show(const ZYNIPLMComponent_var& iComponent) const
