@@ -93,8 +93,9 @@ ZYNStatus ZYNEPLMEditAttribute::SplitPathList(const ZYNUnicodeString& iPathList,
 
 ZYNStatus ZYNEPLMEditAttribute::ParseGridLayout(const ZYNUnicodeString& iText, GridPlace& ioPlace)
 {
+    constexpr int kNumbersOfAPlace = 4;
     const ZYNListValZYNUnicodeString numbers = ZYNToken(iText).GetRemainingTokens(",");
-    if (numbers.Size() != 4)
+    if (numbers.Size() != kNumbersOfAPlace)
         return E_FAIL;
 
     const GridPlace place = {ReadGridNumber(numbers[1]), ReadGridNumber(numbers[2]), ReadGridNumber(numbers[3]),

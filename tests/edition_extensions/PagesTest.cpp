@@ -263,6 +263,8 @@ TEST_F(Pages, NoBadLayoutCostsAnAttribute)
         Show(proxy);
         for (const char* field : {"A", "B", "C", "D", "E"})
             EXPECT_TRUE(IsEditable(field)) << field;
+        for (const std::string& title : TextsOf("Bolt_Expander"))
+            EXPECT_THAT(title, testing::Not(testing::HasSubstr(kOutsideText)));
 
         std::exchange(_tabs, new ZYNDlgTabContainer(_dialog, "Tabs"))->Discard();
         ShowClassic(proxy);
