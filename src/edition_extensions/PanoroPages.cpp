@@ -27,10 +27,15 @@ ZYNStatus PanoroAttributesPage::SetObject(const ZYNBaseUnknown_var& iObject)
     RemoveShown();
     const std::vector<ZYNDialog*> before = _container->GetChildWidgets();
     Show(ComponentOf(iObject));
-    for (ZYNDialog* const child : _container->GetChildWidgets())
-        if (std::ranges::find(before, child) == before.end())
-            _shown.emplace_back(child);
+    NoteShownSince(before);
     return S_OK;
+}
+
+void PanoroAttributesPage::NoteShownSince(const std::vector<ZYNDialog*>& iBefore)
+{
+    for (ZYNDialog* const child : _container->GetChildWidgets())
+        if (std::ranges::find(iBefore, child) == iBefore.end())
+            _shown.emplace_back(child);
 }
 
 void PanoroAttributesPage::RemoveShown()

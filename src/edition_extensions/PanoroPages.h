@@ -19,6 +19,8 @@ private:
     virtual ZYNIPLMComponent_var ComponentOf(const ZYNBaseUnknown_var& iObject) const = 0;
 
     void Show(const ZYNIPLMComponent_var& iComponent) const;
+    /// Keeps what the container has gained.
+    void NoteShownSince(const std::vector<ZYNDialog*>& iBefore);
     void RemoveShown();
 
     ZYNWeakHandle<ZYNDialog> _container;
