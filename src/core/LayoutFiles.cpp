@@ -5,6 +5,7 @@
 #include "platform/knowledge/TypeServices.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace LayoutFiles {
 
@@ -57,6 +58,11 @@ ZYNList<ZYNFilePath> ListPaths(std::string_view iFolder, const ZYNUnicodeString&
     return paths;
 }
 
+bool IsAbsolute(const ZYNUnicodeString& iPath)
+{
+    return std::filesystem::path(ZYNFilePath(iPath).GetNative().CStr()).is_absolute();
+}
+
 bool CanOpenAny(const ZYNList<ZYNFilePath>& iPaths)
 {
     return std::ranges::any_of(iPaths, [](const ZYNFilePath& iPath) {
@@ -105,15 +111,19 @@ ZYNList<ZYNFilePath> ListCandidates(const ZYNUnicodeString& iName, bool iIsFullP
 {
     const ZYNUnicodeString custom = CustomDirectory();
     if (iIsFullPath)
-        return {ZYNFilePath(custom.IsEmpty() ? iName : custom + kSeparator + iName)};
+        return {ZYNFilePath(custom.IsEmpty() || IsAbsolute(iName) ? iName : custom + kSeparator + iName)};
     return ListPaths(custom.IsEmpty() ? kLayoutFolder : kSeparator, iName);
+}
+
+ZYNList<ZYNFilePath> ListMakerCandidates(const ZYNUnicodeString& iName)
+{
+    return ListPaths(kLayoutFolder, iName);
 }
 
 bool ExistsFor(const ZYNIType_var& iType, Variant iVariant)
 {
-    // Here a maker-delivered file counts only in the layout folder, also under the custom directory.
     return CanOpenAny(ListCandidates(OwnName(iType, iVariant), false)) ||
-           CanOpenAny(ListPaths(kLayoutFolder, MakerName(iType, iVariant)));
+           CanOpenAny(ListMakerCandidates(MakerName(iType, iVariant)));
 }
 
 } // namespace LayoutFiles

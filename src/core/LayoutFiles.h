@@ -33,8 +33,10 @@ ZYNUnicodeString MakerName(const ZYNIType_var& iType, Variant iVariant);
 ZYNListValZYNUnicodeString ListCatalogs(const ZYNIType_var& iType);
 
 /// Where a reader looks for the file, in order. A name that holds a separator leads nowhere, unless it is
-/// marked as a full path.
+/// marked as a full path; a relative full path lies in the custom directory, when one is set.
 ZYNList<ZYNFilePath> ListCandidates(const ZYNUnicodeString& iName, bool iIsFullPath);
+/// Where a reader looks for a maker-delivered file: in the layout folder, also under the custom directory.
+ZYNList<ZYNFilePath> ListMakerCandidates(const ZYNUnicodeString& iName);
 /// Whether the type has a file that can be opened, its own or a maker-delivered one.
 bool ExistsFor(const ZYNIType_var& iType, Variant iVariant);
 

@@ -7,6 +7,8 @@
 #include "platform/plm/NavigatorServices.h"
 #include "platform/plm/Selectables.h"
 
+#include <algorithm>
+
 ZYNStatus PanoroAttributesPage::SetContainer(ZYNDialog* iContainer)
 {
     if (!iContainer)
@@ -22,8 +24,25 @@ ZYNStatus PanoroAttributesPage::SetObject(const ZYNBaseUnknown_var& iObject)
     if (std::exchange(_object, iObject) == iObject || !iObject)
         return S_FALSE;
 
+    RemoveShown();
+    const std::vector<ZYNDialog*> before = _container->GetChildWidgets();
     Show(ComponentOf(iObject));
+    NoteShownSince(before);
     return S_OK;
+}
+
+void PanoroAttributesPage::NoteShownSince(const std::vector<ZYNDialog*>& iBefore)
+{
+    for (ZYNDialog* const child : _container->GetChildWidgets())
+        if (std::ranges::find(iBefore, child) == iBefore.end())
+            _shown.emplace_back(child);
+}
+
+void PanoroAttributesPage::RemoveShown()
+{
+    for (const ZYNWeakHandle<ZYNDialog>& widget : std::exchange(_shown, {}))
+        if (widget)
+            widget->Discard();
 }
 
 void PanoroAttributesPage::Show(const ZYNIPLMComponent_var& iComponent) const

@@ -8,6 +8,8 @@ namespace {
 
 constexpr const char* kMainExpanderSuffix = "_MainExpanderInCusto";
 constexpr const char* kContentSuffix = "_LayGridName";
+/// Between the expanders of one type.
+constexpr int kExpanderSpacing = 1;
 
 ListedAttributes ListDisplayableAttributes(const PageRequest& iRequest)
 {
@@ -183,7 +185,7 @@ ZYNVidWidget* ZYNEPLMEditAttribute::BuildVidCustoLayout(const PageRequest& iRequ
                                                         std::vector<ZYNVidWidget*>& ioLabels)
 {
     auto* const frame = new ZYNVidLayGrid(&ioParent, WidgetPage::kGridName);
-    frame->SetCellSpacing(1);
+    frame->SetCellSpacing(kExpanderSpacing);
     ioParent.SetConstraints(frame, {.row = iRow, .bottom = false});
     ioParent.SetRowWeight(iRow, 0.0);
     Expanders(iRequest, ioLabels).Build(iRoot, *frame, ioParent);

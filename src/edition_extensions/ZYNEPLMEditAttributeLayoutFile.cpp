@@ -29,6 +29,23 @@ bool ClaimAnAttribute(const LayoutElement& iPage, Names& ioUnclaimed)
     });
 }
 
+/// The bytes of the first candidate file that can be read.
+std::optional<std::string> ReadFirst(const ZYNList<ZYNFilePath>& iCandidates)
+{
+    for (const ZYNFilePath& candidate : iCandidates)
+        if (std::optional<std::string> bytes = ZYNReadFile(candidate))
+            return bytes;
+    return std::nullopt;
+}
+
+/// The root of the document, whatever encoding it declares; empty when it does not parse.
+ZYNIDOMElement_var ParseRoot(const std::string& iBytes)
+{
+    const ZYNIDOMDocument_var document =
+        CreateZYNIXMLDOMDocumentBuilder()->Parse(ZYNUnicodeString::BuildFromUTF8(iBytes));
+    return document ? document->GetDocumentElement() : nullptr;
+}
+
 } // namespace
 
 ZYNIDOMElement_var ZYNEPLMEditAttribute::ReadOwnLayout(const ZYNIType_var& iType, LayoutFiles::Variant iVariant,
@@ -42,9 +59,10 @@ ZYNIDOMElement_var ZYNEPLMEditAttribute::ReadOwnLayout(const ZYNIType_var& iType
 
 ZYNIDOMElement_var ZYNEPLMEditAttribute::ReadMakerLayout(const ZYNIType_var& iType, LayoutFiles::Variant iVariant)
 {
-    ZYNIDOMElement_var root;
-    ParseLayoutText(LayoutFiles::MakerName(iType, iVariant), root, /*iIsFullPath=*/false);
-    return root;
+    // Where the look-up finds it, also under a custom directory.
+    const std::optional<std::string> bytes =
+        ReadFirst(LayoutFiles::ListMakerCandidates(LayoutFiles::MakerName(iType, iVariant)));
+    return bytes ? ParseRoot(*bytes) : nullptr;
 }
 
 ZYNStatus ZYNEPLMEditAttribute::ParseLayoutText(const ZYNUnicodeString& iName, ZYNIDOMElement_var& oRoot,
@@ -54,24 +72,17 @@ ZYNStatus ZYNEPLMEditAttribute::ParseLayoutText(const ZYNUnicodeString& iName, Z
     std::string bytes;
     if (const ZYNStatus status = ReadLayoutFile(iName, bytes, iIsFullPath); Failed(status))
         return status;
-
-    const ZYNIDOMDocument_var document =
-        CreateZYNIXMLDOMDocumentBuilder()->Parse(ZYNUnicodeString::BuildFromUTF8(bytes));
-    if (!document)
-        return E_FAIL;
-    oRoot = document->GetDocumentElement();
-    return S_OK;
+    oRoot = ParseRoot(bytes);
+    return oRoot ? S_OK : E_FAIL;
 }
 
 ZYNStatus ZYNEPLMEditAttribute::ReadLayoutFile(const ZYNString& iName, std::string& oBytes, bool iIsFullPath)
 {
-    for (const ZYNFilePath& candidate : LayoutFiles::ListCandidates(iName, iIsFullPath)) {
-        if (std::optional<std::string> bytes = ZYNReadFile(candidate)) {
-            oBytes = std::move(*bytes);
-            return S_OK;
-        }
-    }
-    return E_FAIL;
+    std::optional<std::string> bytes = ReadFirst(LayoutFiles::ListCandidates(iName, iIsFullPath));
+    if (!bytes)
+        return E_FAIL;
+    oBytes = std::move(*bytes);
+    return S_OK;
 }
 
 ZYNStatus ZYNEPLMEditAttribute::SplitPathList(const ZYNUnicodeString& iPathList,
@@ -82,8 +93,9 @@ ZYNStatus ZYNEPLMEditAttribute::SplitPathList(const ZYNUnicodeString& iPathList,
 
 ZYNStatus ZYNEPLMEditAttribute::ParseGridLayout(const ZYNUnicodeString& iText, GridPlace& ioPlace)
 {
+    constexpr int kNumbersOfAPlace = 4;
     const ZYNListValZYNUnicodeString numbers = ZYNToken(iText).GetRemainingTokens(",");
-    if (numbers.Size() != 4)
+    if (numbers.Size() != kNumbersOfAPlace)
         return E_FAIL;
 
     const GridPlace place = {ReadGridNumber(numbers[1]), ReadGridNumber(numbers[2]), ReadGridNumber(numbers[3]),

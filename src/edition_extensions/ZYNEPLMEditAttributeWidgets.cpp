@@ -40,6 +40,8 @@ ZYNListValZYNAttributeInfos ListByMask(const PageRequest& iRequest, bool iWithEx
 /// Fills groups of a label column and an editor column from top to bottom, one after the other.
 class ColumnGroups
 {
+    static constexpr int kColumnsPerGroup = 2;
+
 public:
     ColumnGroups(ZYNVidLayGrid& ioGrid, int iAttributes, int iGroups)
         : _grid(ioGrid), _rowsPerGroup(std::max(iAttributes - 1, 0) / iGroups + 1)
@@ -48,7 +50,7 @@ public:
     void Add(const PageRequest& iRequest, const ListedAttributes& iListed)
     {
         for (const ZYNAttributeInfos& attribute : iListed.All()) {
-            const int column = 2 * (_count / _rowsPerGroup);
+            const int column = kColumnsPerGroup * (_count / _rowsPerGroup);
             _grid.SetColumnWeight(column + 1, 1.0);
             WidgetPage::AddAttribute(iRequest, iListed, attribute, attribute.Name(), _grid, column,
                                      _count % _rowsPerGroup);

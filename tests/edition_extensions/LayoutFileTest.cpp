@@ -93,6 +93,23 @@ TEST_F(LayoutFile, TheFirstInstallationWithAReadableFileWinsUnlessACustomDirecto
     EXPECT_EQ(NameOf(Reader::ReadOwnLayout(_bolt, kWrite, "Dialog.xml")), "dialog");
 }
 
+TEST_F(LayoutFile, UnderACustomDirectoryTheReaderFindsWhatTheLookUpFinds)
+{
+    const ScopedVariable custom("CustoLayoutPath", (_folder.Path() + "/custom").CStr());
+    const auto readsMakersFile = [&] {
+        const bool reads = bool(Reader::ReadMakerLayout(_bolt, kWrite));
+        EXPECT_EQ(reads, LayoutFiles::ExistsFor(_bolt, kWrite));
+        return reads;
+    };
+    Put("custom/Part_AttributeEditionLayoutKQ_Write.xml", "beside");
+    EXPECT_FALSE(readsMakersFile());
+    Put("custom/resources/PLMCustoLayout/Part_AttributeEditionLayoutKQ_Write.xml", "maker");
+    EXPECT_TRUE(readsMakersFile());
+
+    // A custom dialog's relative name lies in the directory; an absolute one is where it says.
+    EXPECT_EQ(NameOf(Reader::ReadOwnLayout(_bolt, kWrite, Put("elsewhere/Dialog.xml", "absolute"))), "absolute");
+}
+
 TEST_F(LayoutFile, OnlyACustomDialogsNameLeadsOutOfTheLayoutFolder)
 {
     Put(Installed("A", "keep"), "");

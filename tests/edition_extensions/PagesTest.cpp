@@ -122,6 +122,35 @@ TEST_F(Pages, TheDefaultPageIsMarkedAndBuildingItAgainReplacesIt)
     EXPECT_EQ(proxy->GetValue("A")->AsString(), "typed");
 }
 
+TEST_F(Pages, AScrolledPageTakesAFixedWidthFromItsNumberOfRows)
+{
+    constexpr int kFixedWidth = 700;
+    const struct
+    {
+        const char* mode;
+        int attributes;
+        const char* rowsPerPage;
+        bool wide;
+    } cases[] = {
+        {EditMode::kCreation, 15, nullptr, true},    {EditMode::kCreation, 14, nullptr, false},
+        {EditMode::kEditionLive, 25, nullptr, true}, {EditMode::kEditionLive, 24, nullptr, false},
+        {EditMode::kCreation, 10, "10", true},       {EditMode::kEditionLive, 10, "10", true},
+        {EditMode::kCreation, 14, "0", false},       {EditMode::kEditionLive, 24, "many", false},
+    };
+    for (const auto& [mode, attributes, rowsPerPage, wide] : cases) {
+        const ScopedVariable variable("MaxNumberAttrToDisplay", rowsPerPage);
+        ZYNList<ZYNAttributeDefinition> definitions;
+        for (int attribute = 1; attribute <= attributes; ++attribute)
+            definitions.Append({.name = "L" + ZYNUnicodeString::BuildFromNum(attribute)});
+        const ZYNIInstance_var proxy = Sample(definitions);
+        std::exchange(_tabs, new ZYNDlgTabContainer(_dialog, "Tabs"))->Discard();
+        ShowClassic(proxy, mode);
+        const ZYNDialog* const container = _tabs->FindTabPage(proxy->Type()->Name() + "TabPage")->GetOnlyChild();
+        ASSERT_EQ(container->GetName(), "EditionContainerforAttributeFrameTab");
+        EXPECT_EQ(_dialog->GetNative()->sizeHint().width() >= kFixedWidth, wide) << mode << " " << attributes;
+    }
+}
+
 TEST_F(Pages, OutsideATabContainerTheDefaultPageServesWithALightThatFollowsTheChecks)
 {
     Install("TestPart_AttributeEditionLayout_Write", "<CustoLayout/>");
@@ -263,6 +292,8 @@ TEST_F(Pages, NoBadLayoutCostsAnAttribute)
         Show(proxy);
         for (const char* field : {"A", "B", "C", "D", "E"})
             EXPECT_TRUE(IsEditable(field)) << field;
+        for (const std::string& title : TextsOf("Bolt_Expander"))
+            EXPECT_THAT(title, testing::Not(testing::HasSubstr(kOutsideText)));
 
         std::exchange(_tabs, new ZYNDlgTabContainer(_dialog, "Tabs"))->Discard();
         ShowClassic(proxy);

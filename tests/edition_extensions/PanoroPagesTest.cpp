@@ -3,11 +3,19 @@
 
 #include "platform/application/PanoroPage.h"
 #include "platform/modeler/Module.h"
+#include "platform/plm/Selectables.h"
 
 namespace {
 
 constexpr const char* kInstancePage = "PropertyInstanceAttributesPanoroTabPage";
 constexpr const char* kReferencePage = "PropertyReferenceAttributesPanoroTabPage";
+
+/// A node of a view that presents the instance part.1 of part.
+struct ViewNode final : ZYNIImmQELPLMObjectUI
+{
+    ZYNBaseUnknown_var GetReferenceObject() override { return World::Navigate("part"); }
+    ZYNBaseUnknown_var GetInstanceObject() override { return World::Navigate("part.1"); }
+};
 
 class PanoroPages : public ApplicationTest
 {
@@ -67,6 +75,44 @@ TEST_F(PanoroPages, ShowNothingButAnInstanceOnTheInstancePage)
     RunUntilIdle();
     EXPECT_EQ(TextOf("Label"), "part.1");
     EXPECT_FALSE(IsEditable("Label"));
+}
+
+TEST_F(PanoroPages, ShowWhatANodeOfAViewPresents)
+{
+    WITH_SWITCHES("QUARTO_Attributes_LayoutInPanoro=1");
+    auto* const second = new ZYNDlgDialog(ZYNGetMainWindow(), "Second");
+    second->SetShown(true);
+    const auto instancePage = Page(kInstancePage);
+    const auto referencePage = Page(kReferencePage);
+    instancePage->SetContainer(_window);
+    referencePage->SetContainer(second);
+
+    EXPECT_EQ(instancePage->SetObject(Make<ViewNode>()), S_OK);
+    EXPECT_EQ(referencePage->SetObject(Make<ViewNode>()), S_OK);
+    RunUntilIdle();
+    EXPECT_EQ(TextOf(Find("Label", _window->GetNative())), "part.1");
+    EXPECT_EQ(TextOf(Find("Name", second->GetNative())), "part");
+}
+
+TEST_F(PanoroPages, ShowOnlyTheObjectThatTheyHold)
+{
+    WITH_SWITCHES("QUARTO_Attributes_LayoutInPanoro=1");
+    CreateInstance("bracket.1", CreatePart("frame"), CreatePart("bracket"));
+    const auto page = Page(kReferencePage);
+    page->SetContainer(_window);
+
+    page->SetObject(Navigate("part.1"));
+    EXPECT_EQ(page->SetObject(Navigate("bracket.1")), S_OK);
+    RunUntilIdle();
+    EXPECT_EQ(FindAll("Name").size(), 1U);
+    EXPECT_EQ(TextOf("Name"), "bracket");
+    EXPECT_FALSE(IsOnScreen("Colour"));
+
+    page->SetObject(nullptr);
+    page->SetObject(Navigate("part.1"));
+    RunUntilIdle();
+    EXPECT_EQ(FindAll("Name").size(), 1U);
+    EXPECT_EQ(TextOf("Name"), "part");
 }
 
 } // namespace
