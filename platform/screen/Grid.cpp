@@ -263,8 +263,10 @@ void ZYNScreenGrid::Grow(std::span<Track> ioTracks, int iSpare)
 /// is still missing.
 int ZYNScreenGrid::Shrink(std::span<Track> ioTracks, int iShortage, bool iWithShare)
 {
+    // A track already below its minimum has nothing to give, and must not make the others give more.
     const auto slackOf = [&](const Track& iTrack) -> long long {
-        return (iTrack.share > 0) == iWithShare ? iTrack.room.length - iTrack.need.minimum : 0;
+        const bool gives = (iTrack.share > 0) == iWithShare;
+        return gives ? std::max(0LL, static_cast<long long>(iTrack.room.length) - iTrack.need.minimum) : 0;
     };
     long long slack = 0;
     for (const Track& track : ioTracks)
