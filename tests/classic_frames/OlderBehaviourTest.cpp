@@ -13,6 +13,7 @@ using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsSupersetOf;
 using testing::SizeIs;
 
 namespace {
@@ -175,11 +176,18 @@ TEST_F(OlderBehaviourTest, ProposedValuesNeverCorruptAStoredOne)
         EXPECT_FALSE(Parameter("Width")->IsSet());
         EXPECT_EQ(TextOf("zoneGrade"), "2");
         EXPECT_EQ(Parameter("Alloy")->Content(), "cu");
+        EXPECT_EQ(TextOf("zoneAlloy"), "Copper");
+        EXPECT_THAT(LinesOf("zoneAlloy"), IsSupersetOf({"Iron", "Copper"}));
         EXPECT_FALSE(_page->IsModified());
     }
-    EXPECT_EQ(TextOf("zoneAlloy"), "Copper");
-    Choose("zoneAlloy", "Iron");
-    EXPECT_EQ(Parameter("Alloy")->Content(), "fe");
+    for (const int level : {9, 0}) {
+        SCOPED_TRACE(level);
+        ReplayLevel(level);
+        Edit("gear");
+        Choose("zoneAlloy", "Iron");
+        EXPECT_EQ(Parameter("Alloy")->Content(), "fe");
+        EXPECT_EQ(TextOf("zoneAlloy"), "Iron");
+    }
 }
 
 TEST_F(OlderBehaviourTest, HelpValuesBecomeChoicesWithTheSwitch)
