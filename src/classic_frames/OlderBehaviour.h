@@ -61,7 +61,8 @@ private:
     ZYNStatus InitAttrValues(const ZYNListValZYNBaseUnknown_var& iValues, const ZYNListValZYNString& iIds);
     void ReplaceValues(const ZYNListValZYNBaseUnknown_var& iValues);
     void ResetFlags();
-    void FillFromType();
+    /// Takes the type's attribute ids and, for an object to create, their default values. Gives whether it took any.
+    bool FillFromType();
     ZYNStatus Initialize();
     void HandInitialValuesToModel();
     void UpdateNotification();

@@ -264,6 +264,16 @@ TEST_F(OlderBehaviourTest, AnotherEnvironmentRebuildsTheRowsAndTellsTheParent)
     EXPECT_THAT(Modified(), Contains("Airworthy"));
 }
 
+TEST_F(OlderBehaviourTest, TheParentHearsOfTheDefaultsOfAnObjectToCreateEvenWithoutValues)
+{
+    Define({.name = "Plain", .attributes = {{.name = "Remark"}}});
+    int announced = 0;
+    _page->AddAnalyseNotificationCB(nullptr, kEventOf<ZYNPLMAttrModifiedNotification>, [&] { ++announced; });
+    FrameOfType(_page, "Creation", "Plain");
+    FrameOfType(_page, "Edition");
+    EXPECT_EQ(announced, 1);
+}
+
 TEST_F(OlderBehaviourTest, AFollowingFrameIsRefreshedUntilTheUserEditsIt)
 {
     ZYNDlgMetaDataFrame* const first = FrameOfType(_page);
