@@ -56,21 +56,28 @@ void OlderBehaviour::StartForType(const ZYNUnicodeString& iMode, const ZYNString
     const bool hasDefaults = FillFromType();
     FrameDimensions(/*iMayBeWide=*/!ofExtension);
 
-    if (_editModeCode == ModeCode::Creation) {
-        _rowsLaidOut = true;
-        _instance = ZYNPLMFrameServices::CreateInstance(_type.type, _listOfAttrIDs, _listOfAttrValues);
-        ListenToAllValues();
-        if (hasDefaults)
-            _frame.SendNotification(_frame.GetFather(), *_frame.GetModifiedAttributesNotification());
-
-        if (_instance && !ofExtension && HasLevel(Level::BusinessLogic))
-            if (const ZYNStatus status = Initialize(); Failed(status))
-                return ShowInitialisationFailure(ZYNError::ZYNGetLastError(status));
-        LayOutRows();
-        HandInitialValuesToModel();
-    }
+    if (_editModeCode == ModeCode::Creation && !ShowObjectToCreate(/*iInitializes=*/!ofExtension, hasDefaults))
+        return;
     DisplayEnvirsCombo(_type.environment);
     FollowDomainCombo();
+}
+
+bool OlderBehaviour::ShowObjectToCreate(bool iInitializes, bool iAnnouncesDefaults)
+{
+    _rowsLaidOut = true;
+    _instance = ZYNPLMFrameServices::CreateInstance(_type.type, _listOfAttrIDs, _listOfAttrValues);
+    ListenToAllValues();
+    if (iAnnouncesDefaults)
+        _frame.SendNotification(_frame.GetFather(), *_frame.GetModifiedAttributesNotification());
+
+    if (_instance && iInitializes && HasLevel(Level::BusinessLogic))
+        if (const ZYNStatus status = Initialize(); Failed(status)) {
+            ShowInitialisationFailure(ZYNError::ZYNGetLastError(status));
+            return false;
+        }
+    LayOutRows();
+    HandInitialValuesToModel();
+    return true;
 }
 
 // The widgets around the rows
