@@ -274,6 +274,17 @@ TEST_F(OlderBehaviourTest, TheParentHearsOfTheDefaultsOfAnObjectToCreateEvenWith
     EXPECT_EQ(announced, 1);
 }
 
+TEST_F(OlderBehaviourTest, TheEnvironmentIsHandedOutAtEitherProviderThatIsConnected)
+{
+    ZYNDlgMetaDataFrame* const frame = FrameOfType(_page);
+    for (const auto& [provider, status] : {std::pair{"PQ7", S_OK}, {"TST", S_OK}, {"Other", E_FAIL}}) {
+        Session().SetProvider(provider);
+        ZYNIAdpEnvironment_var environment;
+        EXPECT_EQ(frame->GetLocalEnvironment(InOut(environment)), status) << provider;
+        EXPECT_EQ(environment ? environment->GetName() : ZYNString(), status == S_OK ? "Standard" : "") << provider;
+    }
+}
+
 TEST_F(OlderBehaviourTest, AFollowingFrameIsRefreshedUntilTheUserEditsIt)
 {
     ZYNDlgMetaDataFrame* const first = FrameOfType(_page);
