@@ -46,11 +46,11 @@ void ZYNIParameterEditor::BuildCombo(const ZYNDatumList& iChoices)
 {
     auto* const combo = new ZYNDlgCombo(this, GetName());
     for (const ZYNDatum& choice : iChoices)
-        combo->SetLine(TextOf(choice));
+        combo->SetLine(LabelOf(choice));
     // By its line, as a text shows only so many digits of a dimension.
     AddAnalyseNotificationCB(combo, ZYNDlgCombo::kSelected,
                              [this, combo, iChoices] { Write(iChoices[combo->GetSelect() + 1]); });
-    Place(combo, [this, combo] { combo->SetField(TextOf(_parameter->Content())); });
+    Place(combo, [this, combo] { combo->SetField(LabelOf(_parameter->Content())); });
 }
 
 void ZYNIParameterEditor::BuildSpinner()
@@ -112,6 +112,13 @@ ZYNUnicodeString ZYNIParameterEditor::TextOf(const ZYNDatum& iValue) const
     for (const ZYNDatum& item : *items)
         lines.Append(TextOf(item));
     return Join(lines, "\n");
+}
+
+ZYNUnicodeString ZYNIParameterEditor::LabelOf(const ZYNDatum& iValue) const
+{
+    const ZYNListValZYNUnicodeString& labels = _parameter->GetChoiceLabels();
+    const int position = labels.IsEmpty() ? 0 : _parameter->GetChoices().Locate(iValue);
+    return position != 0 ? labels[position] : TextOf(iValue);
 }
 
 std::optional<ZYNDatum> ZYNIParameterEditor::Read(const ZYNUnicodeString& iText) const

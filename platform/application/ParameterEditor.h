@@ -8,10 +8,10 @@ enum class ZYNParameterEditorOptions {
     Plain = 3,    ///< It is only typed, as a dimension always is.
 };
 
-/// The application's classic editor of any parameter: a combo for one with choices, an enumeration or a Boolean, a
-/// line for each element of a list, and otherwise a field, where a dimension may be typed in any of its units. It
-/// writes each finished edit into the parameter, follows its value and its access, and takes back a text that is no
-/// value. An emptied field unsets the parameter.
+/// The application's classic editor of any parameter: a combo for one with choices (shown by their labels, where the
+/// parameter has them), an enumeration or a Boolean, a line for each element of a list, and otherwise a field, where a
+/// dimension may be typed in any of its units. It writes each finished edit into the parameter, follows its value and
+/// its access, and takes back a text that is no value. An emptied field unsets the parameter.
 ///
 /// Its field is named like the editor, and shows a dimension in the parameter's display unit.
 class ZYNIParameterEditor final : public ZYNDlgFrame
@@ -39,6 +39,8 @@ private:
 
     ZYNDatumList ListChoices() const;
     ZYNUnicodeString TextOf(const ZYNDatum& iValue) const;
+    /// The label of a choice, or else its text.
+    ZYNUnicodeString LabelOf(const ZYNDatum& iValue) const;
     std::optional<ZYNDatum> Read(const ZYNUnicodeString& iText) const;
     std::optional<ZYNDatum> ReadElement(const ZYNUnicodeString& iText) const;
     void Write(const std::optional<ZYNDatum>& iValue);

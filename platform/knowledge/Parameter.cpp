@@ -126,6 +126,14 @@ void ZYNIQynParm::SetReadOnly(bool iReadOnly)
         Dispatch(kUserAccessChanged);
 }
 
+void ZYNIQynParm::SetChoices(ZYNDatumList iChoices, ZYNListValZYNUnicodeString iLabels)
+{
+    if (iLabels.Size() != iChoices.Size())
+        iLabels.RemoveAll();
+    _presentation.choices = std::move(iChoices);
+    _presentation.choiceLabels = std::move(iLabels);
+}
+
 ZYNIQynMagnitude_var ZYNIQynParm::GetMagnitude() const
 {
     return As<ZYNIQynMagnitude>(ElementTypeOf(_type));

@@ -108,7 +108,10 @@ class ZYNIQynParm : public ZYNIParmEvents
     /// The values that this one parameter offers, beside those of its attribute: texts, numbers (in base units)
     /// or, for an enumeration, positions. They restrict editors, not code.
     const ZYNDatumList& GetChoices() const { return _presentation.choices; }
-    void SetChoices(ZYNDatumList iChoices) { _presentation.choices = std::move(iChoices); }
+    /// What users read for each choice: one label for each, or none, and then they read the choice itself.
+    const ZYNListValZYNUnicodeString& GetChoiceLabels() const { return _presentation.choiceLabels; }
+    /// Labels of another number than the choices count as none.
+    void SetChoices(ZYNDatumList iChoices, ZYNListValZYNUnicodeString iLabels = {});
     ZYNListValZYNUnicodeString GetChoiceTexts() const { return ToTexts(GetChoices()); }
     ZYNRawColldouble GetChoiceNumbers() const { return ToNumbers(GetChoices()); }
     /// What an editor's arrows add; 0 leaves it to the editor.
@@ -144,6 +147,7 @@ private:
         bool hidden = false;
         double step = 0;
         ZYNDatumList choices;
+        ZYNListValZYNUnicodeString choiceLabels;
         ZYNIQynUnit_var displayUnit;
         ZYNWeakHandle<ZYNBaseUnknown> context;
     };

@@ -53,24 +53,31 @@ void OlderBehaviour::StartForType(const ZYNUnicodeString& iMode, const ZYNString
     if (!_type.environmentIds.IsEmpty())
         _type.environment = _type.environmentIds[1];
     DisplayTypeEditor({});
-    FillFromType();
+    const bool hasDefaults = FillFromType();
     FrameDimensions(/*iMayBeWide=*/!ofExtension);
 
-    if (_editModeCode == ModeCode::Creation) {
-        _rowsLaidOut = true;
-        _instance = ZYNPLMFrameServices::CreateInstance(_type.type, _listOfAttrIDs, _listOfAttrValues);
-        ListenToAllValues();
-        if (_listOfModifiedFlags.Contains(1))
-            _frame.SendNotification(_frame.GetFather(), *_frame.GetModifiedAttributesNotification());
-
-        if (_instance && !ofExtension && HasLevel(Level::BusinessLogic))
-            if (const ZYNStatus status = Initialize(); Failed(status))
-                return ShowInitialisationFailure(ZYNError::ZYNGetLastError(status));
-        LayOutRows();
-        HandInitialValuesToModel();
-    }
+    if (_editModeCode == ModeCode::Creation && !ShowObjectToCreate(/*iInitializes=*/!ofExtension, hasDefaults))
+        return;
     DisplayEnvirsCombo(_type.environment);
     FollowDomainCombo();
+}
+
+bool OlderBehaviour::ShowObjectToCreate(bool iInitializes, bool iAnnouncesDefaults)
+{
+    _rowsLaidOut = true;
+    _instance = ZYNPLMFrameServices::CreateInstance(_type.type, _listOfAttrIDs, _listOfAttrValues);
+    ListenToAllValues();
+    if (iAnnouncesDefaults)
+        _frame.SendNotification(_frame.GetFather(), *_frame.GetModifiedAttributesNotification());
+
+    if (_instance && iInitializes && HasLevel(Level::BusinessLogic))
+        if (const ZYNStatus status = Initialize(); Failed(status)) {
+            ShowInitialisationFailure(ZYNError::ZYNGetLastError(status));
+            return false;
+        }
+    LayOutRows();
+    HandInitialValuesToModel();
+    return true;
 }
 
 // The widgets around the rows
@@ -226,12 +233,14 @@ ZYNStatus OlderBehaviour::GetLocalEnvironment(ZYNIAdpEnvironment*& oEnvironment)
 
 // The values
 
-void OlderBehaviour::FillFromType()
+bool OlderBehaviour::FillFromType()
 {
     const bool creates = _editModeCode == ModeCode::Creation;
     const ZYNListValZYNBaseUnknown_var defaults = creates ? GetDefaultValues() : ZYNListValZYNBaseUnknown_var();
-    if (Succeeded(InitAttrValues(defaults, GetAttrIDs())) && !defaults.IsEmpty())
-        _listOfModifiedFlags = FlagValuated(defaults);
+    if (Failed(InitAttrValues(defaults, GetAttrIDs())) || defaults.IsEmpty())
+        return false;
+    _listOfModifiedFlags = FlagValuated(defaults);
+    return true;
 }
 
 ZYNListValZYNString OlderBehaviour::GetAttrIDs() const

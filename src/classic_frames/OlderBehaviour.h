@@ -61,8 +61,12 @@ private:
     ZYNStatus InitAttrValues(const ZYNListValZYNBaseUnknown_var& iValues, const ZYNListValZYNString& iIds);
     void ReplaceValues(const ZYNListValZYNBaseUnknown_var& iValues);
     void ResetFlags();
-    void FillFromType();
+    /// Takes the type's attribute ids and, for an object to create, their default values. Gives whether it took any.
+    bool FillFromType();
     ZYNStatus Initialize();
+    /// Lays out the rows of an object to create, after its initialisation. Fails when that fails, and the frame
+    /// then shows why in place of the rows.
+    bool ShowObjectToCreate(bool iInitializes, bool iAnnouncesDefaults);
     void HandInitialValuesToModel();
     void UpdateNotification();
 

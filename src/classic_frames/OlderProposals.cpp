@@ -38,10 +38,10 @@ void ProposeTexts(ZYNPLMAttribute& iAttribute, ZYNIQynParm& ioValue, const Propo
     ZYNListValZYNUnicodeString texts;
     ZYNListValZYNString ids;
     if (Succeeded(ZYNDlgTextDataPLMFrame::GetAuthorizedValues(&iAttribute, texts, ids))) {
-        // What the parameter takes is stored as it is, so it never takes a label.
+        // What the parameter takes is stored as it is, so it never takes a label; its editor shows the labels.
         const ZYNDatumList authorized = ids.IsEmpty() ? ToData(texts) : ToData(ids);
         if (ids.IsEmpty() || iRules.restrictsToLabelled)
-            ioValue.SetChoices(authorized);
+            ioValue.SetChoices(authorized, ids.IsEmpty() ? ZYNListValZYNUnicodeString() : texts);
         SettleText(authorized, ioValue, iRules);
     }
     if (Succeeded(ZYNDlgTextDataPLMFrame::GetHelpValues(&iAttribute, texts))) {

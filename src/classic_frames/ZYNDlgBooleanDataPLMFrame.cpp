@@ -32,5 +32,5 @@ ZYNDlgRadioButton* ZYNDlgBooleanDataPLMFrame::AddRadio(const ZYNString& iName, b
 void ZYNDlgBooleanDataPLMFrame::OnRadioModified()
 {
     if (_yes && _parm->Content().ToBoolean() != _yes->IsChecked())
-        _parm->Valuate(_yes->IsChecked());
+        Write(_yes->IsChecked());
 }

@@ -6,7 +6,8 @@
 #include "platform/plm/Metadata.h"
 
 /// Edits a text parameter: in a combo of the attribute's help values, or else in one of its authorized values, or
-/// else in a field. A list that business logic leaves on the parameter turns the last two into a combo of its own.
+/// else in a field. Without authorized values, a list that business logic leaves on the parameter takes the place of
+/// the field or of the help values, in a combo of its own kind.
 class ZYN_EXPORT ZYNDlgTextDataPLMFrame : public ZYNDlgDataPLMFrame
 {
     ZYN_DECLARE_CLASS(ZYNDlgTextDataPLMFrame, ZYNDlgDataPLMFrame);

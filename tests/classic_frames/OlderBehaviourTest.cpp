@@ -13,6 +13,7 @@ using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsSupersetOf;
 using testing::SizeIs;
 
 namespace {
@@ -175,11 +176,18 @@ TEST_F(OlderBehaviourTest, ProposedValuesNeverCorruptAStoredOne)
         EXPECT_FALSE(Parameter("Width")->IsSet());
         EXPECT_EQ(TextOf("zoneGrade"), "2");
         EXPECT_EQ(Parameter("Alloy")->Content(), "cu");
+        EXPECT_EQ(TextOf("zoneAlloy"), "Copper");
+        EXPECT_THAT(LinesOf("zoneAlloy"), IsSupersetOf({"Iron", "Copper"}));
         EXPECT_FALSE(_page->IsModified());
     }
-    EXPECT_EQ(TextOf("zoneAlloy"), "Copper");
-    Choose("zoneAlloy", "Iron");
-    EXPECT_EQ(Parameter("Alloy")->Content(), "fe");
+    for (const int level : {9, 0}) {
+        SCOPED_TRACE(level);
+        ReplayLevel(level);
+        Edit("gear");
+        Choose("zoneAlloy", "Iron");
+        EXPECT_EQ(Parameter("Alloy")->Content(), "fe");
+        EXPECT_EQ(TextOf("zoneAlloy"), "Iron");
+    }
 }
 
 TEST_F(OlderBehaviourTest, HelpValuesBecomeChoicesWithTheSwitch)
@@ -254,6 +262,27 @@ TEST_F(OlderBehaviourTest, AnotherEnvironmentRebuildsTheRowsAndTellsTheParent)
     _frame->GetCurrentPLMModel(InOut(_model));
     EXPECT_EQ(instance->GetValue("Airworthy")->Content(), true);
     EXPECT_THAT(Modified(), Contains("Airworthy"));
+}
+
+TEST_F(OlderBehaviourTest, TheParentHearsOfTheDefaultsOfAnObjectToCreateEvenWithoutValues)
+{
+    Define({.name = "Plain", .attributes = {{.name = "Remark"}}});
+    int announced = 0;
+    _page->AddAnalyseNotificationCB(nullptr, kEventOf<ZYNPLMAttrModifiedNotification>, [&] { ++announced; });
+    FrameOfType(_page, "Creation", "Plain");
+    FrameOfType(_page, "Edition");
+    EXPECT_EQ(announced, 1);
+}
+
+TEST_F(OlderBehaviourTest, TheEnvironmentIsHandedOutAtEitherProviderThatIsConnected)
+{
+    ZYNDlgMetaDataFrame* const frame = FrameOfType(_page);
+    for (const auto& [provider, status] : {std::pair{"PQ7", S_OK}, {"TST", S_OK}, {"Other", E_FAIL}}) {
+        Session().SetProvider(provider);
+        ZYNIAdpEnvironment_var environment;
+        EXPECT_EQ(frame->GetLocalEnvironment(InOut(environment)), status) << provider;
+        EXPECT_EQ(environment ? environment->GetName() : ZYNString(), status == S_OK ? "Standard" : "") << provider;
+    }
 }
 
 TEST_F(OlderBehaviourTest, AFollowingFrameIsRefreshedUntilTheUserEditsIt)
