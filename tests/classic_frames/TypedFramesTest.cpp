@@ -414,7 +414,7 @@ TEST_F(TypedFrames, AnEnumerationOffersItsAuthorizedValuesByName)
     Choose("Value", "Polished");
     EXPECT_THAT(TakeWrites(), IsEmpty());
     Choose("Value", "Raw");
-    EXPECT_THAT(TakeWrites(), ElementsAre("Value=painted", "Value=raw"));
+    EXPECT_THAT(TakeJournal(), ElementsAre("Value=raw", "CheckAttributesModification", "DisplayAttributesErrors"));
     EXPECT_EQ(TextOf("Value"), "Raw");
 }
 
@@ -424,6 +424,8 @@ TEST_F(TypedFrames, BelowLevel11AnOptionalEnumerationHasABlankLine)
     Show({.type = "TestFinish"}, "raw");
     Choose("Value", "   ");
     EXPECT_FALSE(Value().IsSet());
+    Choose("Value", "Raw");
+    EXPECT_EQ(Value(), "raw");
     Show({.type = "TestFinish", .mandatory = true}, "raw");
     EXPECT_THAT(LinesOf("Value"), ElementsAre("Raw", "Painted", "Polished"));
 
