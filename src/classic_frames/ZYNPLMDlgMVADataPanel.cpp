@@ -61,6 +61,9 @@ ZYNPLMDlgMVADataPanel::ZYNPLMDlgMVADataPanel(ZYNIInstance_var iObject, const ZYN
             OnAddCB();
     }
     SetVisibility(ZYNDlgVisibility::Shown);
+    // What the user types at once goes into the first value.
+    if (!_rows.empty())
+        _rows.front().editor->TakeFocus();
 }
 
 ZYNPLMDlgMVADataPanel* ZYNPLMDlgMVADataPanel::OpenFor(const EditedAttribute& iAttribute)
