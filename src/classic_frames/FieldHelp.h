@@ -16,6 +16,7 @@ inline constexpr const char* kAuthorizedValuesHeading = "AuthorizedValuesAvailab
 inline constexpr const char* kNotANumber = "NotANumber";
 inline constexpr const char* kNotAWholeNumber = "NotAWholeNumber";
 inline constexpr const char* kNotADate = "NotADate";
+inline constexpr const char* kNotAQuantity = "NotAQuantity";
 
 /// A text of the catalog that they share.
 ZYNUnicodeString FieldMessage(std::string_view iKey, const ZYNListValZYNUnicodeString& iParameters = {});

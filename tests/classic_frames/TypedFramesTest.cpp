@@ -324,26 +324,27 @@ TEST_F(TypedFrames, ATextThatIsNoValueIsToldOfAndOKWaitsUntilThen)
     int oks = 0;
     sheet->AddAnalyseNotificationCB(sheet, ZYNDlgDialog::kOK, [&oks] { ++oks; });
 
-    const std::tuple<const char*, ZYNDatum, ZYNDlgStyle, const char*, const char*> cases[] = {
-        {"Real", 1.5, ZYNDlgStyle::Compact, "12abc", "“12abc” is no number"},
-        {"Real", 1.5, ZYNDlgStyle::None, "1,5", "“1,5” is no number"},
-        {"Integer", 1, ZYNDlgStyle::Compact, "x", "“x” is no whole number"},
-        {"Integer", 1, ZYNDlgStyle::None, "3.5", "“3.5” is no whole number"},
-        {"Date", May(1), ZYNDlgStyle::None, "soon", "“soon” is no date"},
+    const std::tuple<const char*, ZYNDatum, ZYNDlgStyle, const char*, const char*, const char*> cases[] = {
+        {"Real", 1.5, ZYNDlgStyle::Compact, "Value", "12abc", "“12abc” is no number"},
+        {"Real", 1.5, ZYNDlgStyle::None, "Value", "1,5", "“1,5” is no number"},
+        {"Integer", 1, ZYNDlgStyle::Compact, "Value", "x", "“x” is no whole number"},
+        {"Integer", 1, ZYNDlgStyle::None, "Value", "3.5", "“3.5” is no whole number"},
+        {"Date", May(1), ZYNDlgStyle::None, "Value", "soon", "“soon” is no date"},
+        {"Length", 0.002, ZYNDlgStyle::None, kDimensionField, "3 kg", "“3 kg” is no value of this attribute"},
     };
-    for (const auto& [type, stored, style, typed, told] : cases) {
+    for (const auto& [type, stored, style, field, typed, told] : cases) {
         for (const bool byEnter : {false, true}) {
             SCOPED_TRACE(std::string(type) + " " + typed + (byEnter ? " Enter" : " OK"));
             Show({.type = type}, stored, style);
-            const std::string shown = TextOf("Value");
+            const std::string shown = TextOf(field);
             BlockingBoxes boxes;
-            Type("Value", typed);
-            byEnter ? Press(FindField("Value"), Qt::Key_Return) : Click("OK");
+            Type(field, typed);
+            byEnter ? Press(FindField(field), Qt::Key_Return) : Click("OK");
             EXPECT_EQ(oks, 0);
             const std::vector<std::string> texts = boxes.TakeTexts();
             ASSERT_EQ(texts.size(), 1);
             EXPECT_THAT(texts[0], testing::StartsWith(told));
-            EXPECT_EQ(TextOf("Value"), shown);
+            EXPECT_EQ(TextOf(field), shown);
 
             Click("OK");
             EXPECT_EQ(std::exchange(oks, 0), 1);
@@ -398,6 +399,7 @@ TEST_F(TypedFrames, ADimensionIsShownInItsUnitAndTypedInAny)
     EXPECT_EQ(TextOf(kDimensionField), "50 cm");
     Enter(kDimensionField, "25");
     Enter(kDimensionField, "1 in");
+    BlockingBoxes boxes;
     Enter(kDimensionField, "3 kg");
     EXPECT_EQ(TextOf(kDimensionField), "2.54 cm");
     Enter(kDimensionField, "");
