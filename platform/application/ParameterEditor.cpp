@@ -21,6 +21,15 @@ void ZYNIParameterEditor::SetParameter(const ZYNIQynParm_var& iParameter)
     AddCallback(_parameter->GetEvents(), ZYNIParmEvents::kUserAccessChanged, &ZYNIParameterEditor::Rebuild);
 }
 
+void ZYNIParameterEditor::SetRefusalCallback(ZYNDlgRefusal::Callback iCallback)
+{
+    _onRefusal = std::move(iCallback);
+    if (auto* const editor = dynamic_cast<ZYNDlgEditor*>(_field))
+        editor->SetRefusalCallback(_onRefusal);
+    else if (auto* const spinner = dynamic_cast<ZYNDlgSpinner*>(_field))
+        spinner->SetRefusalCallback(_onRefusal);
+}
+
 void ZYNIParameterEditor::Rebuild()
 {
     if (ZYNDialog* const old = std::exchange(_field, nullptr)) {
@@ -56,6 +65,7 @@ void ZYNIParameterEditor::BuildCombo(const ZYNDatumList& iChoices)
 void ZYNIParameterEditor::BuildSpinner()
 {
     auto* const spinner = new ZYNDlgSpinner(this, GetName());
+    spinner->SetRefusalCallback(_onRefusal);
     if (_parameter->Type()->GetValueKind() == ZYNValueKind::Integer)
         spinner->UseWholeNumbers();
     AddAnalyseNotificationCB(spinner, ZYNDlgSpinner::kModified, [this, spinner] { Write(spinner->GetValue()); });
@@ -72,6 +82,9 @@ void ZYNIParameterEditor::BuildTextField(bool iEditable)
     const auto storedText = [this] {
         return _parameter->AsInstance() ? _parameter->AsString() : TextOf(_parameter->Content());
     };
+    editor->SetVerifyCallback(
+        [this, storedText](const ZYNUnicodeString& iText) { return iText == storedText() || Read(iText).has_value(); });
+    editor->SetRefusalCallback(_onRefusal);
     AddAnalyseNotificationCB(editor, ZYNDlgEditor::kModified, [this, editor, storedText] {
         if (editor->GetText() != storedText())
             Write(Read(editor->GetText()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/dialogs/Editors.h"
 #include "platform/dialogs/Frames.h"
 #include "platform/knowledge/Parameter.h"
 
@@ -22,6 +23,8 @@ class ZYNIParameterEditor final : public ZYNDlgFrame
     void SetOptions(ZYNParameterEditorOptions iOptions) { _options = iOptions; }
     /// Builds the field; for an empty handle, none.
     void SetParameter(const ZYNIQynParm_var& iParameter);
+    /// Called back with each typed text that is no value of the parameter (see `ZYNDlgRefusal`).
+    void SetRefusalCallback(ZYNDlgRefusal::Callback iCallback);
 
     /// The editor is its own frame, owned by its parent.
     ZYNDlgFrame* GetFrame() { return this; }
@@ -49,6 +52,7 @@ private:
     ZYNIQynParm_var _parameter;
     ZYNDialog* _field = nullptr;
     std::function<void()> _show; // puts the value into the field
+    ZYNDlgRefusal::Callback _onRefusal;
 };
 
 /// `ZYNApplicationFrame::GetParameterEditorFactory` gives it.

@@ -163,10 +163,13 @@ void ZYNImmDateCombo::OnSelected()
 
 void ZYNImmDateCombo::OnEdited()
 {
-    if (GetDate() || GetField().Strip().IsEmpty())
+    if (GetDate() || GetField().Strip().IsEmpty()) {
         Announce(kEdited);
-    else
-        SetField(GetSettledField());
+        return;
+    }
+    const ZYNUnicodeString typed = GetField();
+    SetField(GetSettledField());
+    Refuse(typed);
 }
 
 void ZYNImmDateCombo::OpenCalendar()

@@ -63,7 +63,7 @@ private:
 
 /// A combo that holds a date or none. It sends `kModified` when the user types one, empties the field, chooses the
 /// line for today or picks a day in the calendar that its last line opens. A text that is no date gives way to the
-/// one before it.
+/// one before it, and is refused (see `ZYNDlgRefusal`).
 class ZYNImmDateCombo : public ZYNDlgCombo
 {
     ZYN_DECLARE_CLASS(ZYNImmDateCombo, ZYNDlgCombo);

@@ -1,6 +1,8 @@
 #include "platform/dialogs/Editors.h"
 
 #include "platform/dialogs/Frames.h"
+#include "platform/dialogs/Windows.h"
+#include "platform/modeler/MainLoop.h"
 #include "platform/screen/Fields.h"
 #include "platform/system/Runtime.h"
 
@@ -40,6 +42,25 @@ private:
 };
 
 } // namespace
+
+void ZYNDlgRefusal::Refuse(ZYNDialog& ioField, const ZYNUnicodeString& iText) const
+{
+    if (!_callback)
+        return;
+
+    const ZYNWeakHandle<ZYNDialog> field = &ioField;
+    const ZYNWeakHandle<ZYNDlgDialog> window = ioField.GetFatherWindow();
+    if (window)
+        window->HoldButtons(true);
+    ZYNMainLoop::Get().Post([field, window, iText, callback = _callback] {
+        const bool going = !field || field->IsDestructionRequested() ||
+                           (window && (window->IsDestructionRequested() || !window->IsShown()));
+        if (!going)
+            callback(iText);
+        if (window)
+            window->HoldButtons(false);
+    });
+}
 
 void ZYNDlgEntry::Follow(ZYNField& ioField)
 {
@@ -165,8 +186,9 @@ bool ZYNDlgEditor::Accepts(const ZYNUnicodeString& iText) const
 
 void ZYNDlgEditor::OnEdited()
 {
-    if (!Accepts(GetText())) {
+    if (const ZYNUnicodeString typed = GetText(); !Accepts(typed)) {
         SetText(_settledText);
+        Refuse(typed);
         return;
     }
     _settledText = GetText();
@@ -280,6 +302,10 @@ ZYNDlgSpinner::ZYNDlgSpinner(ZYNDialog* iParent, ZYNString iName, ZYNDlgStyle iS
     if (!HasStyle(ZYNDlgStyle::TypedEntry))
         _spinner.findChild<QLineEdit*>()->setReadOnly(true);
     _spinner.onEdited = Guard([this] { Notify(kModified); });
+    _spinner.onRefused = [spinner = ZYNWeakHandle(this)](const ZYNUnicodeString& iText) {
+        if (const ZYNCommand_var alive = spinner.Get())
+            spinner->_refusal.Refuse(*spinner.Get(), iText);
+    };
 }
 
 void ZYNDlgSpinner::SetRange(double iMinimum, double iMaximum, double iStep)

@@ -8,6 +8,23 @@ class ZYNLineField;
 class ZYNSpinField;
 class ZYNTextField;
 
+/// What a classic field does with a text that the user finished typing and that it did not take, once it has given
+/// way to the text before it.
+class ZYNDlgRefusal
+{
+public:
+    using Callback = std::function<void(const ZYNUnicodeString& iText)>;
+
+    void SetCallback(Callback iCallback) { _callback = std::move(iCallback); }
+    /// Without a callback, nothing. With one, calls it back in the main loop, unless the field or its window is
+    /// going by then. Until that, OK and Apply of the window do nothing: nothing is taken for done before the user
+    /// learns what was not taken.
+    void Refuse(ZYNDialog& ioField, const ZYNUnicodeString& iText) const;
+
+private:
+    Callback _callback;
+};
+
 /// What the user types text into.
 class ZYNDlgEntry : public ZYNDialog
 {
@@ -25,9 +42,14 @@ class ZYNDlgEntry : public ZYNDialog
     void SetMaxCharacterWidth(int iCharacters);
     /// Asks for the width of that many characters.
     void SetVisibleTextWidth(int iCharacters);
+    /// Called back with each finished text that the field refuses (see `ZYNDlgRefusal`).
+    void SetRefusalCallback(ZYNDlgRefusal::Callback iCallback) { _refusal.SetCallback(std::move(iCallback)); }
 
 protected:
     using ZYNDialog::ZYNDialog;
+
+    /// The field has given way on that finished text.
+    void Refuse(const ZYNUnicodeString& iText) { _refusal.Refuse(*this, iText); }
 
     /// Follows the field, which the widget owns, from now on.
     void Follow(ZYNField& ioField);
@@ -39,6 +61,7 @@ private:
 
     ZYNField* _field = nullptr;
     InputCallback _onInput;
+    ZYNDlgRefusal _refusal;
 };
 
 /// A text field, with the styles `MultiLine`, `ReadOnly`, `Integer` and `Real`. Its lines count from 0. Tab always
@@ -68,8 +91,9 @@ class ZYNDlgEditor : public ZYNDlgEntry
     void SetLine(const ZYNUnicodeString& iText, int iPosition = kEnd);
     void ClearLine(int iPosition = kAllLines);
 
-    /// Judges each finished edit before `kModified`; one that it refuses gives way to the text before it. Without a
-    /// callback, an editor of numbers refuses what is neither its kind of number nor empty.
+    /// Judges each finished edit before `kModified`; one that it refuses gives way to the text before it, and is
+    /// refused (see `ZYNDlgRefusal`). Without a callback, an editor of numbers refuses what is neither its kind of
+    /// number nor empty.
     void SetVerifyCallback(VerifyCallback iCallback) { _onVerify = std::move(iCallback); }
 
 private:
@@ -158,6 +182,10 @@ class ZYNDlgSpinner : public ZYNDialog
     /// Nothing empties it.
     void SetValue(std::optional<double> iValue);
 
+    /// Called back with each typed text that is no number of its range (see `ZYNDlgRefusal`).
+    void SetRefusalCallback(ZYNDlgRefusal::Callback iCallback) { _refusal.SetCallback(std::move(iCallback)); }
+
 private:
     ZYNSpinField& _spinner;
+    ZYNDlgRefusal _refusal;
 };

@@ -128,8 +128,14 @@ ZYNEvent ZYNDlgDialog::GetEscapeEvent() const
 void ZYNDlgDialog::OnButton(ZYNEvent iEvent)
 {
     // The second click of a double one may come before the main loop has destroyed the dialog.
-    if (!IsDestructionRequested())
-        NotifyAction(iEvent);
+    if (IsDestructionRequested())
+        return;
+
+    const ZYNCommand_var alive = this;
+    ZYNScreen::FinishEdit();
+    if (_buttonHolds > 0 && (iEvent == kOK || iEvent == kApply))
+        return;
+    NotifyAction(iEvent);
 }
 
 void ZYNDlgDialog::SetOKSensitivity(ZYNDlgSensitivity iSensitivity)

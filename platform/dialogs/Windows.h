@@ -34,6 +34,8 @@ class ZYNDlgDialog : public ZYNDlgLayout
     void SetApplySensitivity(ZYNDlgSensitivity iSensitivity);
     /// Brings the window before the others.
     void Raise();
+    /// While it is held, OK and Apply do nothing; each hold is let go once.
+    void HoldButtons(bool iHeld) { _buttonHolds += iHeld ? 1 : -1; }
 
     /// At the position (0, 0) the window stays where it is.
     void SetRectDimensions(const DRECT& iRectangle) override;
@@ -55,6 +57,7 @@ private:
 
     Window* _window;
     QDialogButtonBox* _buttons;
+    int _buttonHolds = 0;
 };
 
 /// A box with a plain text and the sign that its style names: `Error`, `Warning`, `Question`, or else information.

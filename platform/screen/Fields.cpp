@@ -92,8 +92,19 @@ void ZYNField::FinishEdit()
     if (gEdited != this)
         return;
     gEdited = nullptr;
-    if (AcceptEdit())
+    Conclude();
+}
+
+bool ZYNField::Conclude()
+{
+    const ZYNUnicodeString typed = onRefused ? GetText() : ZYNUnicodeString();
+    if (AcceptEdit()) {
         Call(onEdited);
+        return true;
+    }
+    if (onRefused)
+        onRefused(typed);
+    return false;
 }
 
 void ZYNField::HandleKey(const QKeyEvent& iEvent)
@@ -101,10 +112,8 @@ void ZYNField::HandleKey(const QKeyEvent& iEvent)
     if (gEdited != this || (iEvent.key() != Qt::Key_Return && iEvent.key() != Qt::Key_Enter))
         return;
     gEdited = nullptr;
-    if (!AcceptEdit())
-        return;
-    Call(onEdited);
-    Call(onReturn);
+    if (Conclude())
+        Call(onReturn);
 }
 
 void ZYNField::HandleFocusOut(const QFocusEvent& iEvent)

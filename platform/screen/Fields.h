@@ -27,6 +27,8 @@ public:
     std::function<void()> onEdited;
     /// Called after `onEdited`, when it was Enter that finished the edit.
     std::function<void()> onReturn;
+    /// Called in place of `onEdited` with the typed text, when the field itself did not take it and gave way.
+    std::function<void(const ZYNUnicodeString& iText)> onRefused;
 
     /// Until the user changes it, exactly the text that the field was given.
     virtual ZYNUnicodeString GetText() const = 0;
@@ -43,6 +45,8 @@ public:
 protected:
     void BeginEdit();
     void DropEdit();
+    /// Calls `onEdited` for an edit that the field takes, or else `onRefused`. False for one that it does not.
+    bool Conclude();
     /// Finishes the edit on Enter.
     void HandleKey(const QKeyEvent& iEvent);
     /// Finishes the edit, unless the focus only went to the field's own menu or list.

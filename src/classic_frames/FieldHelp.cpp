@@ -3,9 +3,9 @@
 #include "platform/dialogs/Controls.h"
 #include "platform/system/MsgCatalog.h"
 
-ZYNUnicodeString FieldMessage(std::string_view iKey)
+ZYNUnicodeString FieldMessage(std::string_view iKey, const ZYNListValZYNUnicodeString& iParameters)
 {
-    return ZYNMsgCatalog::BuildMessage("ZYNDlgTextDataPLMFrame", iKey);
+    return ZYNMsgCatalog::BuildMessage("ZYNDlgTextDataPLMFrame", iKey, iParameters);
 }
 
 ZYNUnicodeString DescribeText(int iMaxLength)

@@ -2,6 +2,8 @@
 
 #include "classic_frames/ZYNPLMDlgAttributeFrame.h"
 
+#include "platform/dialogs/Windows.h"
+
 using UIServices = ZYNQynObjectAttrReadUIServices;
 
 TypedFrame::TypedFrame(const char* iClassName, const Setup& iSetup)
@@ -49,6 +51,15 @@ ZYNDlgCombo* TypedFrame::AddListingCombo(ZYNDlgStyle iStyle, const ZYNListValZYN
     combo->SetVisibleTextWidth(kFieldWidth);
     ListInCombo(*combo, iLines, iFirstLine, iHeadingKey);
     return combo;
+}
+
+ZYNDlgRefusal::Callback TypedFrame::RefusalNotice(std::string_view iKey)
+{
+    return [this, key = std::string(iKey)](const ZYNUnicodeString& iText) {
+        const ZYNUnicodeString title =
+            ZYNQynObjectAttrReadServices::GetAttributeNLSNameFromObject(Attribute().Object(), Name());
+        ZYNDlgNotify::Display(this, "Notif", ZYNDlgStyle::Notice, FieldMessage(key, {iText}), title);
+    };
 }
 
 bool TypedFrame::IsWritable() const

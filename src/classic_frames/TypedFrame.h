@@ -61,6 +61,10 @@ protected:
     ZYNDlgCombo* AddListingCombo(ZYNDlgStyle iStyle, const ZYNListValZYNUnicodeString& iLines,
                                  const ZYNUnicodeString& iFirstLine, std::string_view iHeadingKey);
 
+    /// What a field does with a typed text that it refused: it tells the user, in the message of that key, that
+    /// the text was not stored.
+    ZYNDlgRefusal::Callback RefusalNotice(std::string_view iKey);
+
     /// Has each such event of the widget handled as a finished edit.
     template <class Frame>
     void OnEdit(ZYNDialog* iWidget, ZYNEvent iEvent, void (Frame::*iWrite)())

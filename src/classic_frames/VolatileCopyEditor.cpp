@@ -11,8 +11,10 @@ VolatileCopyEditor::VolatileCopyEditor(ZYNDialog& ioFrame, const EditedAttribute
     _copy->SetDisplayUnit(iSettings.unit);
     AddCallback(_copy->GetEvents(), ZYNIParmEvents::kValueChanged, &VolatileCopyEditor::OnModifyCB);
 
-    if (auto* const editor = ZYNEditParameter(&ioFrame, ioFrame.GetName() + "ParamFrame", _copy, iSettings.options))
+    if (auto* const editor = ZYNEditParameter(&ioFrame, ioFrame.GetName() + "ParamFrame", _copy, iSettings.options)) {
+        editor->SetRefusalCallback(iSettings.refusal);
         editor->GetFrame()->PlaceAt(0, 0);
+    }
 }
 
 void VolatileCopyEditor::Show()

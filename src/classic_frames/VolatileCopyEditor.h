@@ -17,6 +17,8 @@ public:
         /// The only values on offer, in base units.
         ZYNRawColldouble authorized;
         ZYNIQynUnit_var unit;
+        /// What is done with a typed text that is no value.
+        ZYNDlgRefusal::Callback refusal;
     };
 
     /// Fills the frame's one cell; without an application frame, with nothing. The attribute is the frame's.

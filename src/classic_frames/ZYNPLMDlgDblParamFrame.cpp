@@ -14,8 +14,10 @@ void ZYNPLMDlgDblParamFrame::BuildWidgets()
     } else if (IsCompact() || !IsValuated()) {
         _editor = Add<ZYNDlgEditor>(Name(), ZYNDlgStyle::Real);
         _editor->SetVerifyCallback([this](const ZYNUnicodeString& iText) { return OnVerifyCB(iText); });
+        _editor->SetRefusalCallback(RefusalNotice(kNotANumber));
     } else {
         _spinner = Add<ZYNDlgSpinner>(Name());
+        _spinner->SetRefusalCallback(RefusalNotice(kNotANumber));
         OnEdit(_spinner, ZYNDlgSpinner::kModified, &ZYNPLMDlgDblParamFrame::OnModifyCB);
     }
 }
@@ -42,11 +44,10 @@ void ZYNPLMDlgDblParamFrame::Show()
 
 bool ZYNPLMDlgDblParamFrame::OnVerifyCB(const ZYNUnicodeString& iText)
 {
-    // What is no number stays in the field, for the user to correct.
-    if (iText.Strip().IsEmpty() || iText.ConvertToNum<double>()) {
-        WriteNumber(iText);
-        Refresh();
-    }
+    if (!iText.Strip().IsEmpty() && !iText.ConvertToNum<double>())
+        return false;
+    WriteNumber(iText);
+    Refresh();
     return true;
 }
 

@@ -16,6 +16,7 @@ private:
     void BuildAuthorizedValuesEditor(const ZYNRawColldouble& iAuthorized);
     void Show() override;
 
+    /// Writes a number or an emptied field; refuses any other text, which is neither written nor kept.
     bool OnVerifyCB(const ZYNUnicodeString& iText);
     void OnModifyCB();
 

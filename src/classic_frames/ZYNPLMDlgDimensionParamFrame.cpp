@@ -15,6 +15,7 @@ void ZYNPLMDlgDimensionParamFrame::BuildWidgets()
         .writable = IsWritable(),
         .authorized = authorized,
         .unit = FindUnit(restricted ? nullptr : Attribute().Parameter()->GetContext()),
+        .refusal = RefusalNotice(kNotAQuantity),
     };
     _editor.emplace(*this, Attribute(), settings);
 }

@@ -14,6 +14,9 @@ namespace {
 
 constexpr ZYNDlgStyle kDialogStyle = ZYNDlgStyle::OKAndCancel | ZYNDlgStyle::Maximizable | ZYNDlgStyle::SizeGrip;
 constexpr int kContentSize = 300;
+// The columns of a row: its number, which the user checks to select it, then its value.
+constexpr int kCheckColumn = 1;
+constexpr int kValueColumn = 2;
 
 /// "#1": the name of a value, and the title of a row.
 ZYNUnicodeString Numbered(int iNumber)
@@ -61,6 +64,9 @@ ZYNPLMDlgMVADataPanel::ZYNPLMDlgMVADataPanel(ZYNIInstance_var iObject, const ZYN
             OnAddCB();
     }
     SetVisibility(ZYNDlgVisibility::Shown);
+    // What the user types at once goes into the first value.
+    if (!_rows.empty())
+        _rows.front().editor->TakeFocus();
 }
 
 ZYNPLMDlgMVADataPanel* ZYNPLMDlgMVADataPanel::OpenFor(const EditedAttribute& iAttribute)
@@ -102,7 +108,7 @@ void ZYNPLMDlgMVADataPanel::BuildDlg()
         new ZYNDlgFrame(scrolled, "_AttrFrame", ZYNDlgStyle::NoTitle | ZYNDlgStyle::NoBorder | ZYNDlgStyle::Padded);
     _attrFrame->PlaceAt(0, 0);
     _attrFrame->SetRectDimensions({1, 1, kContentSize, kContentSize});
-    _attrFrame->SetGridColumnResizable(2);
+    _attrFrame->SetGridColumnResizable(kValueColumn);
 
     for (const ZYNAttributeInfos& value : _descriptions)
         BuildRow(value);
@@ -148,8 +154,8 @@ void ZYNPLMDlgMVADataPanel::BuildRow(const ZYNAttributeInfos& iValue)
     const int number = static_cast<int>(_rows.size()) + 1;
     auto* const check = new ZYNDlgCheckButton(
         _attrFrame, "NLSAttributeNameLabel" + ZYNUnicodeString::BuildFromNum(number), ZYNDlgStyle::Compact);
-    check->PlaceAt(number, 1);
-    editor->PlaceAt(number, 2);
+    check->PlaceAt(number, kCheckColumn);
+    editor->PlaceAt(number, kValueColumn);
     _rows.push_back({value, check, editor});
 }
 
@@ -198,6 +204,7 @@ void ZYNPLMDlgMVADataPanel::OnRemoveCB()
 void ZYNPLMDlgMVADataPanel::OnRemoveAllCB()
 {
     std::ranges::for_each(_rows, Remove);
+    UpdateRows();
 }
 
 void ZYNPLMDlgMVADataPanel::MoveSelectedRows(Direction iDirection)

@@ -9,7 +9,8 @@
 class ZYNDlgCheckButton;
 
 /// The dialog in which the user adds, removes, edits and orders the values of a multi-valued attribute. It shows
-/// itself, works on copies, writes them on OK only, and then destroys itself, as it does on Cancel.
+/// itself with the focus on the first value, works on copies, writes them on OK only, and then destroys itself, as
+/// it does on Cancel.
 class ZYNPLMDlgMVADataPanel final : public ZYNDlgDialog
 {
     ZYN_DECLARE_CLASS(ZYNPLMDlgMVADataPanel, ZYNDlgDialog);

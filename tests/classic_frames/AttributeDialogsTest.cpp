@@ -3,6 +3,7 @@
 #include "tests/classic_frames/RowFixture.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -62,6 +63,15 @@ TEST_F(MultiValueDialog, OKWritesTheRowsThatAreLeftAsOneEdit)
     EXPECT_EQ(TextOf("ValueEditor"), "a;c;typed last;");
     EXPECT_FALSE(IsOnScreen(kDialog));
     EXPECT_FALSE(_row->GetInternalWriteFlag().IsRaised());
+}
+
+TEST_F(MultiValueDialog, ItOpensWithTheFocusOnTheFirstValue)
+{
+    for (const ZYNDatum& values : {ZYNDatum(ZYNDatumList{"a", "b"}), ZYNDatum()}) {
+        Open({}, values);
+        EXPECT_EQ(QApplication::focusWidget(), &FindField("#1"));
+        Click("Cancel");
+    }
 }
 
 TEST_F(MultiValueDialog, CancellingOrClosingWritesNothing)

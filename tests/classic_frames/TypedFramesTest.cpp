@@ -239,8 +239,6 @@ TEST_F(TypedFrames, ADateIsTypedPickedAndCleared)
     Enter("Value", "2024-05-02");
     EXPECT_EQ(Value(), May(2, 12));
     EXPECT_EQ(TextOf("Value"), "2024-05-02 12:00:00");
-    Enter("Value", "soon");
-    EXPECT_EQ(Value(), May(2, 12));
 
     Click("ValueButton");
     Enter("Day", "2024-05-09");
@@ -305,19 +303,59 @@ TEST_F(TypedFrames, ANumberHasASpinnerOnlyWithAValueAndOutsideACompactRow)
     }
 }
 
-TEST_F(TypedFrames, WhatIsNoFiniteRealWritesNothing)
+TEST_F(TypedFrames, WhatIsNoFiniteRealIsRefused)
 {
     Show({.type = "Real"}, 1.5, ZYNDlgStyle::Compact);
+    BlockingBoxes boxes;
     for (const char* text : {"12abc", "1e999", "inf", "-inf", "nan"}) {
         Enter("Value", text);
-        EXPECT_EQ(TextOf("Value"), text);
+        EXPECT_EQ(TextOf("Value"), "1.5");
     }
+    EXPECT_EQ(boxes.TakeTexts().size(), 5);
     Enter("Value", "0.30000000000000004");
     EXPECT_THAT(TakeWrites(), ElementsAre("Value=0.30000000000000004"));
 }
 
+TEST_F(TypedFrames, ATextThatIsNoValueIsToldOfAndOKWaitsUntilThen)
+{
+    auto* const sheet = new ZYNDlgDialog(ZYNGetMainWindow(), "Sheet");
+    _page->Reparent(sheet);
+    sheet->SetShown(true);
+    int oks = 0;
+    sheet->AddAnalyseNotificationCB(sheet, ZYNDlgDialog::kOK, [&oks] { ++oks; });
+
+    const std::tuple<const char*, ZYNDatum, ZYNDlgStyle, const char*, const char*, const char*> cases[] = {
+        {"Real", 1.5, ZYNDlgStyle::Compact, "Value", "12abc", "“12abc” is no number"},
+        {"Real", 1.5, ZYNDlgStyle::None, "Value", "1,5", "“1,5” is no number"},
+        {"Integer", 1, ZYNDlgStyle::Compact, "Value", "x", "“x” is no whole number"},
+        {"Integer", 1, ZYNDlgStyle::None, "Value", "3.5", "“3.5” is no whole number"},
+        {"Date", May(1), ZYNDlgStyle::None, "Value", "soon", "“soon” is no date"},
+        {"Length", 0.002, ZYNDlgStyle::None, kDimensionField, "3 kg", "“3 kg” is no value of this attribute"},
+    };
+    for (const auto& [type, stored, style, field, typed, told] : cases) {
+        for (const bool byEnter : {false, true}) {
+            SCOPED_TRACE(std::string(type) + " " + typed + (byEnter ? " Enter" : " OK"));
+            Show({.type = type}, stored, style);
+            const std::string shown = TextOf(field);
+            BlockingBoxes boxes;
+            Type(field, typed);
+            byEnter ? Press(FindField(field), Qt::Key_Return) : Click("OK");
+            EXPECT_EQ(oks, 0);
+            const std::vector<std::string> texts = boxes.TakeTexts();
+            ASSERT_EQ(texts.size(), 1);
+            EXPECT_THAT(texts[0], testing::StartsWith(told));
+            EXPECT_EQ(TextOf(field), shown);
+
+            Click("OK");
+            EXPECT_EQ(std::exchange(oks, 0), 1);
+            EXPECT_THAT(TakeWrites(), IsEmpty());
+        }
+    }
+}
+
 TEST_F(TypedFrames, AnIntegerIsWholeAndFitsIn32Bits)
 {
+    BlockingBoxes boxes;
     for (const ZYNDlgStyle style : {ZYNDlgStyle::None, ZYNDlgStyle::Compact}) {
         Show({.type = "Integer"}, 1, style);
         for (const char* text : {"3.5", "2147483648", "x"}) {
@@ -361,6 +399,7 @@ TEST_F(TypedFrames, ADimensionIsShownInItsUnitAndTypedInAny)
     EXPECT_EQ(TextOf(kDimensionField), "50 cm");
     Enter(kDimensionField, "25");
     Enter(kDimensionField, "1 in");
+    BlockingBoxes boxes;
     Enter(kDimensionField, "3 kg");
     EXPECT_EQ(TextOf(kDimensionField), "2.54 cm");
     Enter(kDimensionField, "");
@@ -414,7 +453,7 @@ TEST_F(TypedFrames, AnEnumerationOffersItsAuthorizedValuesByName)
     Choose("Value", "Polished");
     EXPECT_THAT(TakeWrites(), IsEmpty());
     Choose("Value", "Raw");
-    EXPECT_THAT(TakeWrites(), ElementsAre("Value=painted", "Value=raw"));
+    EXPECT_THAT(TakeJournal(), ElementsAre("Value=raw", "CheckAttributesModification", "DisplayAttributesErrors"));
     EXPECT_EQ(TextOf("Value"), "Raw");
 }
 
@@ -424,6 +463,8 @@ TEST_F(TypedFrames, BelowLevel11AnOptionalEnumerationHasABlankLine)
     Show({.type = "TestFinish"}, "raw");
     Choose("Value", "   ");
     EXPECT_FALSE(Value().IsSet());
+    Choose("Value", "Raw");
+    EXPECT_EQ(Value(), "raw");
     Show({.type = "TestFinish", .mandatory = true}, "raw");
     EXPECT_THAT(LinesOf("Value"), ElementsAre("Raw", "Painted", "Polished"));
 

@@ -73,9 +73,7 @@ ZYNStatus EnumerationChoices::Choose(const ZYNUnicodeString& iText) const
     const ZYNUnicodeString value = position != 0 && position <= _values.Size() ? _values[position] : iText;
     if (_attribute.IsSet() && _attribute.Parameter()->AsString() == value)
         return S_FALSE;
-
-    // A knowledge layer may hold an unset enumeration at its first value, and see no change in writing that one.
-    if (position == 1 && _values.Size() >= 2)
-        _attribute.Write(_values[2]);
+    // The chosen value alone: business logic would act on any other that went before it. The first value, given
+    // to an attribute without one, is announced as any change is.
     return _attribute.Write(value);
 }
