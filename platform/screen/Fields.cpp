@@ -102,7 +102,7 @@ bool ZYNField::Conclude()
         Call(onEdited);
         return true;
     }
-    if (onRefused)
+    if (onRefused && typed.Strip() != GetText())
         onRefused(typed);
     return false;
 }
@@ -317,12 +317,7 @@ std::optional<double> ZYNSpinField::ReadText() const
 bool ZYNSpinField::AcceptEdit()
 {
     const std::optional<double> typed = ReadText();
-    const ZYNUnicodeString text = GetText();
     SetValue(typed ? typed : _value);
-    if (!typed && text.Strip() != GetText()) {
-        _refused = text;
-        Call(onRefused);
-    }
     return typed.has_value();
 }
 

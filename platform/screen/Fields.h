@@ -28,6 +28,7 @@ public:
     /// Called after `onEdited`, when it was Enter that finished the edit.
     std::function<void()> onReturn;
     /// Called in place of `onEdited` with the typed text, when the field itself did not take it and gave way.
+    /// A field that shows again what was typed, such as an empty one that was emptied, has refused nothing.
     std::function<void(const ZYNUnicodeString& iText)> onRefused;
 
     /// Until the user changes it, exactly the text that the field was given.
@@ -117,12 +118,6 @@ public:
     /// Undefined, over the whole range of `int` or `double`, in steps of 1.
     ZYNSpinField(Kind iKind, QWidget* iParent);
 
-    /// Called in place of `onEdited` for a typed text that is no number of the range, once the field shows its
-    /// value again. Emptying a field that was empty is no such text.
-    std::function<void()> onRefused;
-    /// The text of the last refused edit.
-    const ZYNUnicodeString& GetRefusedText() const { return _refused; }
-
     /// Nothing is the undefined state, an empty field. A value that is set may lie outside the range.
     std::optional<double> GetValue() const { return _value; }
     void SetValue(std::optional<double> iValue);
@@ -152,7 +147,6 @@ private:
     double _minimum;
     double _maximum;
     double _step = 1;
-    ZYNUnicodeString _refused;
 };
 
 /// A list to choose from, whose lines count from 0. Adding lines selects none. The wheel changes nothing.

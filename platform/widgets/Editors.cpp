@@ -127,13 +127,13 @@ ZYNVidCtlAbstractSpinBox::ZYNVidCtlAbstractSpinBox(ZYNCommand* iFather, ZYNStrin
       _spin(CreateNative<ZYNSpinField>(iIntegral ? ZYNSpinField::Kind::Integer : ZYNSpinField::Kind::Real))
 {
     Follow(_spin);
-    _spin.onRefused = Guard([this] { Notify(TextRefused()); });
+    _spin.onRefused = [box = ZYNWeakHandle(this)](const ZYNUnicodeString& iText) {
+        if (const ZYNCommand_var alive = box.Get()) {
+            box->_refused = iText;
+            box->Notify(TextRefused());
+        }
+    };
     _spin.SetValue(0);
-}
-
-const ZYNUnicodeString& ZYNVidCtlAbstractSpinBox::GetRefusedText() const
-{
-    return _spin.GetRefusedText();
 }
 
 bool ZYNVidCtlAbstractSpinBox::GetUndefinedFlag() const

@@ -119,7 +119,7 @@ class ZYNVidCtlAbstractSpinBox : public ZYNVidCtlAbstractEditor
     /// In place of `EditingFinished`, once the field shows its value again. Emptying an undefined field is no edit.
     static constexpr ZYNEvent TextRefused() { return {"TextRefused"}; }
     /// The text of the last refused edit.
-    const ZYNUnicodeString& GetRefusedText() const;
+    const ZYNUnicodeString& GetRefusedText() const { return _refused; }
 
     /// The undefined state is an empty field, whose value reads as 0. It lasts until a value is set or entered.
     bool GetUndefinedFlag() const;
@@ -138,6 +138,7 @@ protected:
 
 private:
     ZYNSpinField& _spin;
+    ZYNUnicodeString _refused;
 };
 
 /// At first 0, over the whole range of `int`.

@@ -12,12 +12,6 @@ inline constexpr int kFieldWidth = 25;
 inline constexpr const char* kHelpValuesHeading = "HelpValuesAvailable";
 inline constexpr const char* kAuthorizedValuesHeading = "AuthorizedValuesAvailable";
 
-// What the user is told of a typed text that a field did not take.
-inline constexpr const char* kNotANumber = "NotANumber";
-inline constexpr const char* kNotAWholeNumber = "NotAWholeNumber";
-inline constexpr const char* kNotADate = "NotADate";
-inline constexpr const char* kNotAQuantity = "NotAQuantity";
-
 /// A text of the catalog that they share.
 ZYNUnicodeString FieldMessage(std::string_view iKey, const ZYNListValZYNUnicodeString& iParameters = {});
 

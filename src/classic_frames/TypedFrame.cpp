@@ -2,8 +2,6 @@
 
 #include "classic_frames/ZYNPLMDlgAttributeFrame.h"
 
-#include "platform/dialogs/Windows.h"
-
 using UIServices = ZYNQynObjectAttrReadUIServices;
 
 TypedFrame::TypedFrame(const char* iClassName, const Setup& iSetup)
@@ -53,13 +51,9 @@ ZYNDlgCombo* TypedFrame::AddListingCombo(ZYNDlgStyle iStyle, const ZYNListValZYN
     return combo;
 }
 
-ZYNDlgRefusal::Callback TypedFrame::RefusalNotice(std::string_view iKey)
+ZYNDlgRefusal::Callback TypedFrame::RefusalNotice(Typed iMeant)
 {
-    return [this, key = std::string(iKey)](const ZYNUnicodeString& iText) {
-        const ZYNUnicodeString title =
-            ZYNQynObjectAttrReadServices::GetAttributeNLSNameFromObject(Attribute().Object(), Name());
-        ZYNDlgNotify::Display(this, "Notif", ZYNDlgStyle::Notice, FieldMessage(key, {iText}), title);
-    };
+    return [this, iMeant](const ZYNUnicodeString& iText) { TellNotStored(this, Attribute(), iMeant, iText); };
 }
 
 bool TypedFrame::IsWritable() const

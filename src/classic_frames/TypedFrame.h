@@ -3,6 +3,7 @@
 #include "classic_frames/FieldHelp.h"
 #include "core/EditMode.h"
 #include "core/editing/EditedAttribute.h"
+#include "core/editing/NotStored.h"
 
 #include "platform/dialogs/Editors.h"
 #include "platform/dialogs/Frames.h"
@@ -61,9 +62,9 @@ protected:
     ZYNDlgCombo* AddListingCombo(ZYNDlgStyle iStyle, const ZYNListValZYNUnicodeString& iLines,
                                  const ZYNUnicodeString& iFirstLine, std::string_view iHeadingKey);
 
-    /// What a field does with a typed text that it refused: it tells the user, in the message of that key, that
-    /// the text was not stored.
-    ZYNDlgRefusal::Callback RefusalNotice(std::string_view iKey);
+    /// What a field does with a typed text that it refused: it tells the user that the text, meant as that kind
+    /// of value, was not stored.
+    ZYNDlgRefusal::Callback RefusalNotice(Typed iMeant);
 
     /// Has each such event of the widget handled as a finished edit.
     template <class Frame>

@@ -52,7 +52,7 @@ void ZYNPLMDlgDateParamFrame::BuildDateCombo()
     _dateCombo = Add<ZYNImmDateCombo>(Name());
     _dateCombo->SetDefaultTime(12, 0, 0);
     _dateCombo->Build();
-    _dateCombo->SetRefusalCallback(RefusalNotice(kNotADate));
+    _dateCombo->SetRefusalCallback(RefusalNotice(Typed::Date));
     OnEdit(_dateCombo, ZYNDlgCombo::kModified, &ZYNPLMDlgDateParamFrame::OnDateModified);
 
     ZYNDlgPushButton* const button = AddCalendarButton(*this, Name(), ClassName());

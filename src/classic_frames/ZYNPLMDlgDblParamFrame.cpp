@@ -14,10 +14,10 @@ void ZYNPLMDlgDblParamFrame::BuildWidgets()
     } else if (IsCompact() || !IsValuated()) {
         _editor = Add<ZYNDlgEditor>(Name(), ZYNDlgStyle::Real);
         _editor->SetVerifyCallback([this](const ZYNUnicodeString& iText) { return OnVerifyCB(iText); });
-        _editor->SetRefusalCallback(RefusalNotice(kNotANumber));
+        _editor->SetRefusalCallback(RefusalNotice(Typed::Number));
     } else {
         _spinner = Add<ZYNDlgSpinner>(Name());
-        _spinner->SetRefusalCallback(RefusalNotice(kNotANumber));
+        _spinner->SetRefusalCallback(RefusalNotice(Typed::Number));
         OnEdit(_spinner, ZYNDlgSpinner::kModified, &ZYNPLMDlgDblParamFrame::OnModifyCB);
     }
 }

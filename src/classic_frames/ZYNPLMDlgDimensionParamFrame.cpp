@@ -15,7 +15,7 @@ void ZYNPLMDlgDimensionParamFrame::BuildWidgets()
         .writable = IsWritable(),
         .authorized = authorized,
         .unit = FindUnit(restricted ? nullptr : Attribute().Parameter()->GetContext()),
-        .refusal = RefusalNotice(kNotAQuantity),
+        .refusal = RefusalNotice(Typed::Quantity),
     };
     _editor.emplace(*this, Attribute(), settings);
 }

@@ -18,12 +18,12 @@ void ZYNPLMDlgIntParamFrame::BuildWidgets()
         BuildCombo(!authorized.labels.IsEmpty());
     } else if (IsCompact() || !IsValuated()) {
         _editor = Add<ZYNDlgEditor>(Name(), ZYNDlgStyle::Integer);
-        _editor->SetRefusalCallback(RefusalNotice(kNotAWholeNumber));
+        _editor->SetRefusalCallback(RefusalNotice(Typed::WholeNumber));
         OnEdit(_editor, ZYNDlgEditor::kModified, &ZYNPLMDlgIntParamFrame::OnModifyCB);
     } else {
         _spinner = Add<ZYNDlgSpinner>(Name());
         _spinner->UseWholeNumbers();
-        _spinner->SetRefusalCallback(RefusalNotice(kNotAWholeNumber));
+        _spinner->SetRefusalCallback(RefusalNotice(Typed::WholeNumber));
         OnEdit(_spinner, ZYNDlgSpinner::kModified, &ZYNPLMDlgIntParamFrame::OnModifyCB);
     }
 }

@@ -36,13 +36,13 @@ protected:
         if (Switch::ActivateModalBehaviorInAttributes2)
             MarkWhenTyping(iField);
     }
-    /// The same for a spin box, which also has the user told when it refuses what they typed.
+    /// The same for a spin box, which also has the user told when it refuses what they typed as that kind.
     template <class Editor>
-    void Connect(ZYNVidCtlAbstractSpinBox* iSpinBox, void (Editor::*iApply)())
+    void Connect(ZYNVidCtlAbstractSpinBox* iSpinBox, void (Editor::*iApply)(), Typed iMeant)
     {
         Connect(static_cast<ZYNVidCtlAbstractEditor*>(iSpinBox), iApply);
         AddAnalyseNotificationCB(iSpinBox, ZYNVidCtlAbstractSpinBox::TextRefused(),
-                                 [this, iSpinBox] { TellRefused(iSpinBox->GetRefusedText()); });
+                                 [this, iSpinBox, iMeant] { TellRefused(iMeant, iSpinBox->GetRefusedText()); });
     }
 
 private:

@@ -4,8 +4,6 @@
 #include "widget_frames/ZYNPLMVidDlgAttributeFrame.h"
 
 #include "platform/application/Frame.h"
-#include "platform/dialogs/Windows.h"
-#include "platform/system/MsgCatalog.h"
 
 TypedEditor::TypedEditor(const char* iNamePrefix, const Setup& iSetup)
     : ZYNVidLayGrid(&iSetup.container, iNamePrefix + iSetup.infos.Name()),
@@ -77,18 +75,10 @@ void TypedEditor::MarkWhenTyping(ZYNVidCtlAbstractEditor* iField)
                              [this, iField] { OnTextChanged(*iField); });
 }
 
-void TypedEditor::TellRefused(const ZYNUnicodeString& iTyped) const
+void TypedEditor::TellRefused(Typed iMeant, const ZYNUnicodeString& iTyped) const
 {
-    ZYNDlgDocument* const mainWindow = ZYNGetMainWindow();
-    if (!mainWindow)
-        return;
-
-    const ZYNString catalog = "ZYNPLMVidDlgAttributeFrame";
-    const ZYNUnicodeString attribute =
-        ZYNQynObjectAttrReadServices::GetAttributeNLSNameFromObject(_attribute.Object(), Name());
-    ZYNDlgNotify::Display(mainWindow, "Notif", ZYNDlgStyle::Notice,
-                          ZYNMsgCatalog::BuildMessage(catalog, "ValueRefused", {iTyped, attribute}),
-                          ZYNMsgCatalog::BuildMessage(catalog, "ValueRefused.Title"));
+    if (ZYNDlgDocument* const mainWindow = ZYNGetMainWindow())
+        TellNotStored(mainWindow, _attribute, iMeant, iTyped);
 }
 
 ZYNVidCtlLineEditor* TypedEditor::AddLineEditor(const ZYNString& iName)

@@ -2,6 +2,7 @@
 
 #include "core/EditMode.h"
 #include "core/editing/EditedAttribute.h"
+#include "core/editing/NotStored.h"
 
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/Editors.h"
@@ -55,8 +56,8 @@ protected:
     }
     /// Has the proxy told as soon as the user begins to change the field's text.
     void MarkWhenTyping(ZYNVidCtlAbstractEditor* iField);
-    /// Tells the user that the attribute keeps its value, as what they typed is none that it can take.
-    void TellRefused(const ZYNUnicodeString& iTyped) const;
+    /// Tells the user that the attribute keeps its value, as what they typed is no value of that kind.
+    void TellRefused(Typed iMeant, const ZYNUnicodeString& iTyped) const;
 
     /// Puts the widget in the editor's first cell.
     template <class Widget>

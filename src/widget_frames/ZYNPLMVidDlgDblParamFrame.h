@@ -15,7 +15,7 @@ private:
     ZYNUnicodeString LineOf(const ZYNDatum& iValue) const override;
     ZYNUnicodeString StoredText() const override { return Parameter().Show(); }
 
-    void ConnectSpinBox() { Connect(_spinBox, &ZYNPLMVidDlgDblParamFrame::Apply); }
+    void ConnectSpinBox() { Connect(_spinBox, &ZYNPLMVidDlgDblParamFrame::Apply, Typed::Number); }
     void Apply() { Attribute().WriteIfChanged(_spinBox->GetValue()); }
 
     ZYNVidCtlDoubleSpinBox* _spinBox = nullptr;

@@ -66,7 +66,7 @@ void ZYNPLMVidDlgDimensionParamFrame::Apply()
     if (!typed) {
         // Emptying a field that was empty is no edit.
         if (Attribute().IsValuated() || !text.Strip().IsEmpty())
-            TellRefused(text);
+            TellRefused(Typed::Quantity, text);
         return;
     }
     // Compared with what was shown, which may have fewer digits than what is stored.

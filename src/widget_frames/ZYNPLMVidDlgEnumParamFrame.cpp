@@ -40,5 +40,5 @@ void ZYNPLMVidDlgEnumParamFrame::Refresh()
 void ZYNPLMVidDlgEnumParamFrame::OnComboChanged()
 {
     if (const ZYNUnicodeString text = _combo->GetText(); Failed(_choices.Choose(text)))
-        TellRefused(text);
+        TellRefused(Typed::Choice, text);
 }

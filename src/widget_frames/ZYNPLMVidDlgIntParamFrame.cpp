@@ -11,7 +11,7 @@ void ZYNPLMVidDlgIntParamFrame::BuildInput()
     _spinBox = Place(ZYNVidCtlSpinBox::CreateSpinBox(this, Name()), kFieldSize);
     _spinBox->SetMinimumValue(std::numeric_limits<int>::min());
     _spinBox->SetMaximumValue(std::numeric_limits<int>::max());
-    Connect(_spinBox, &ZYNPLMVidDlgIntParamFrame::Apply);
+    Connect(_spinBox, &ZYNPLMVidDlgIntParamFrame::Apply, Typed::WholeNumber);
 }
 
 void ZYNPLMVidDlgIntParamFrame::RefreshInput()

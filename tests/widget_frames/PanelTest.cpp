@@ -543,7 +543,7 @@ TEST_F(Panel, ANumberThatCannotBeTakenIsToldBeforeTheNextObjectIsShown)
     Edit("one");
     Type("Count", "1,5");
     SelectResult("two");
-    EXPECT_THAT(_boxes.TakeTexts(), ElementsAre(HasSubstr("“1,5” is not a value that Count can take")));
+    EXPECT_THAT(_boxes.TakeTexts(), ElementsAre(HasSubstr("“1,5” is no whole number")));
     EXPECT_EQ(Heading(), "  two");
     EXPECT_EQ(Stored("one", "Count"), 1);
 }

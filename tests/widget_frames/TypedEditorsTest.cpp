@@ -12,6 +12,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 ZYNTime Day(int iYear, int iMonth, int iDay, int iHour = 0)
 {
@@ -135,10 +136,15 @@ TEST_F(TypedEditors, WhatIsTypedIsStored)
         Enter(field, typed);
         EXPECT_EQ(Value(field), stored) << field << ": " << typed;
         EXPECT_EQ(TextOf(field), shown) << field << ": " << typed;
-        const std::string told = "“" + std::string(typed) + "” is not a value that " + field + " can take, so " +
-                                 field + " keeps its value.";
-        EXPECT_EQ(_boxes.TakeTexts(), refused ? std::vector{told} : std::vector<std::string>())
-            << field << ": " << typed;
+        const std::string meant = std::string_view(field) == "Count" ? "no whole number"
+                                  : std::string_view(field) == "Ratio"
+                                      ? "no number"
+                                      : "no value of this attribute in any of its units";
+        const std::string told = "“" + std::string(typed) + "” is " + meant;
+        if (refused)
+            EXPECT_THAT(_boxes.TakeTexts(), ElementsAre(StartsWith(told))) << field << ": " << typed;
+        else
+            EXPECT_THAT(_boxes.TakeTexts(), IsEmpty()) << field << ": " << typed;
     }
 
     Enter("Name", std::string(50, 'x'));
@@ -397,7 +403,7 @@ TEST_F(TypedEditors, AnEnumerationIsChosenOrTypedByItsNamesAndCleared)
         EXPECT_EQ(TextOf("Finish"), "Painted") << typed;
     }
     EXPECT_THAT(_boxes.TakeTexts(),
-                ElementsAre("“Pain” is not a value that Finish can take, so Finish keeps its value."));
+                ElementsAre(StartsWith("“Pain” is none of the values of this attribute, and was not stored.")));
     Enter("Finish", "  ");
     EXPECT_FALSE(Value("Finish").IsSet());
 
