@@ -9,8 +9,8 @@
 
 namespace {
 
-/// Large enough for any icon on a dense display, and a multiple of the usual sizes.
-constexpr int kDrawnSide = 96;
+/// Large enough for the preview page, which shows an icon at 192 pixels, and a multiple of the usual sizes.
+constexpr int kDrawnSide = 192;
 constexpr std::string_view kAnyObjectIcon = "I_Object";
 
 } // namespace
