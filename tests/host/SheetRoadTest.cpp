@@ -210,6 +210,10 @@ TEST_F(SheetInHostTest, SaysWhyThereIsNothingToShow)
         EXPECT_EQ(FindAll("PropertySheet").size(), 1u);
         EXPECT_THAT(SheetTabs(), IsEmpty());
         EXPECT_THAT(TextOf("Note"), HasSubstr(reason));
+
+        // The title names the object, and a window manager cuts short what does not fit.
+        const QWidget& sheet = Find("PropertySheet");
+        EXPECT_GT(sheet.width(), 2 * sheet.fontMetrics().horizontalAdvance(sheet.windowTitle())) << row;
     }
 }
 
