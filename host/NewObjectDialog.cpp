@@ -42,13 +42,24 @@ ZYNDialog* NewFrameArea(ZYNDialog* iParent)
     return area;
 }
 
-/// A field of the window that the user can type into, or choose from, at once.
+/// A field of the window that the user can type into at once. A combo that only offers its lines is none.
 bool TakesInput(const QWidget& iWidget, const QWidget& iWindow)
 {
+    const auto* const combo = qobject_cast<const QComboBox*>(&iWidget);
     const bool isField = qobject_cast<const QLineEdit*>(&iWidget) || qobject_cast<const QPlainTextEdit*>(&iWidget) ||
-                         qobject_cast<const QAbstractSpinBox*>(&iWidget) || qobject_cast<const QComboBox*>(&iWidget);
+                         qobject_cast<const QAbstractSpinBox*>(&iWidget) || (combo && combo->isEditable());
     return isField && iWidget.isEnabled() && iWidget.isVisibleTo(&iWindow) && (iWidget.focusPolicy() & Qt::TabFocus) &&
            !iWidget.property("readOnly").toBool();
+}
+
+/// Whether the native lies in the widget, which may share its canvas with others.
+bool LiesIn(const ZYNScreenWidget& iWidget, const QWidget* iNative)
+{
+    for (const QWidget* native = iNative; native && !native->isWindow(); native = native->parentWidget())
+        for (const ZYNScreenWidget* owner = ZYNScreenWidget::FromNative(native); owner; owner = owner->GetContainer())
+            if (owner == &iWidget)
+                return true;
+    return false;
 }
 
 } // namespace
@@ -142,15 +153,14 @@ void NewObjectDialog::BuildFrame()
 void NewObjectDialog::FocusFirstField() const
 {
     QWidget* const window = GetNative();
-    const QWidget* const rows = _frameArea ? _frameArea->GetNative() : nullptr; // no type can be created
-    if (!window || !rows)
+    if (!window || !_frameArea) // no type can be created
         return;
 
     // A row's field is shown once its grid is laid out.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     ZYNNatives::Get().UpdateTabOrder(*window);
     for (QWidget* next = window->nextInFocusChain(); next != window; next = next->nextInFocusChain())
-        if (rows->isAncestorOf(next) && TakesInput(*next, *window)) {
+        if (TakesInput(*next, *window) && LiesIn(*_frameArea, next)) {
             next->setFocus(Qt::OtherFocusReason);
             return;
         }
