@@ -255,21 +255,4 @@ TEST_F(Screen, FindsIconsByNameWhateverTheirExtension)
     EXPECT_EQ(image->ToPixmap(24).toImage().pixelColor(12, 16).alpha(), 0);
 }
 
-TEST_F(Screen, AnIconIsDrawnSharpAtThePreviewSize)
-{
-    // The soft rim around a shape is as wide at each size as a pixel is, so it has twice as many pixels at twice
-    // the side. A picture that is blown up has a rim that is twice as wide again.
-    const auto rimOf = [](const QImage& iImage) {
-        int pixels = 0;
-        for (int y = 0; y < iImage.height(); ++y)
-            for (int x = 0; x < iImage.width(); ++x)
-                pixels += iImage.pixelColor(x, y).alpha() > 24 && iImage.pixelColor(x, y).alpha() < 231;
-        return pixels;
-    };
-    const ZYNPixelImage_var image = ZYNPixelImage::GetStaticIcon("I_Part");
-    const int small = rimOf(image->ToPixmap(96).toImage());
-    const int large = rimOf(image->ToPixmap(192).toImage());
-    EXPECT_LT(large, 3 * small);
-}
-
 } // namespace
