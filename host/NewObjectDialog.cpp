@@ -8,6 +8,13 @@
 #include "platform/application/Frame.h"
 #include "platform/dialogs/Controls.h"
 #include "platform/dialogs/Editors.h"
+#include "platform/screen/Natives.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include <algorithm>
 
@@ -35,6 +42,26 @@ ZYNDialog* NewFrameArea(ZYNDialog* iParent)
     return area;
 }
 
+/// A field of the window that the user can type into at once. A combo that only offers its lines is none.
+bool TakesInput(const QWidget& iWidget, const QWidget& iWindow)
+{
+    const auto* const combo = qobject_cast<const QComboBox*>(&iWidget);
+    const bool isField = qobject_cast<const QLineEdit*>(&iWidget) || qobject_cast<const QPlainTextEdit*>(&iWidget) ||
+                         qobject_cast<const QAbstractSpinBox*>(&iWidget) || (combo && combo->isEditable());
+    return isField && iWidget.isEnabled() && iWidget.isVisibleTo(&iWindow) && (iWidget.focusPolicy() & Qt::TabFocus) &&
+           !iWidget.property("readOnly").toBool();
+}
+
+/// Whether the native lies in the widget, which may share its canvas with others.
+bool LiesIn(const ZYNScreenWidget& iWidget, const QWidget* iNative)
+{
+    for (const QWidget* native = iNative; native && !native->isWindow(); native = native->parentWidget())
+        for (const ZYNScreenWidget* owner = ZYNScreenWidget::FromNative(native); owner; owner = owner->GetContainer())
+            if (owner == &iWidget)
+                return true;
+    return false;
+}
+
 } // namespace
 
 ZYNListValZYNString NewObjectDialog::ListTypes()
@@ -49,10 +76,14 @@ ZYNListValZYNString NewObjectDialog::ListTypes()
 NewObjectDialog& NewObjectDialog::Open(HostWindow& ioWindow)
 {
     auto* dialog = dynamic_cast<NewObjectDialog*>(ZYNGetMainWindow()->FindChild(kName));
-    if (!dialog)
+    const bool isNew = !dialog;
+    if (isNew)
         dialog = new NewObjectDialog(ioWindow);
     dialog->SetVisibility(ZYNDlgVisibility::Shown);
     dialog->Raise();
+    // Qt would give the focus to OK. One that is open keeps the focus where the user left it.
+    if (isNew)
+        dialog->FocusFirstField();
     return *dialog;
 }
 
@@ -66,7 +97,7 @@ NewObjectDialog::NewObjectDialog(HostWindow& ioWindow)
 
     SetOKSensitivity(ZYNDlgSensitivity::Insensitive);
     if (!_types.IsEmpty())
-        ChooseType(_types[1]);
+        ShowType(_types[1]);
 
     AddAnalyseNotificationCB(this, kOK, &NewObjectDialog::OnOK);
     for (const ZYNEvent closing : {kCancel, kWindowClose})
@@ -86,17 +117,25 @@ void NewObjectDialog::BuildTypeLine()
 
 void NewObjectDialog::OnTypeSelected()
 {
-    ChooseType(_types[_typeCombo->GetSelect() + 1]);
+    // The focus stays in the combo, where the arrow keys go on through the types.
+    ShowType(_types[_typeCombo->GetSelect() + 1]);
 }
 
 void NewObjectDialog::ChooseType(const ZYNString& iType)
 {
+    if (ShowType(iType))
+        FocusFirstField();
+}
+
+bool NewObjectDialog::ShowType(const ZYNString& iType)
+{
     if (std::exchange(_type, iType) == iType)
-        return;
+        return false;
     _typeCombo->SetSelect(_types.Locate(_type) - 1);
     CloseRefusal();
     BuildFrame();
     SetOKSensitivity(IsInitialised() ? ZYNDlgSensitivity::Sensitive : ZYNDlgSensitivity::Insensitive);
+    return true;
 }
 
 void NewObjectDialog::BuildFrame()
@@ -109,6 +148,22 @@ void NewObjectDialog::BuildFrame()
     const ZYNPLMTypeNames names = ZYNPLMTypeId::Named(_type).GetNames();
     _frame = new ZYNDlgMetaDataFrame("NewObject", _frameArea, EditMode::kCreation, names.modeler, names.type,
                                      ZYNDlgStyle::None);
+}
+
+void NewObjectDialog::FocusFirstField() const
+{
+    QWidget* const window = GetNative();
+    if (!window || !_frameArea) // no type can be created
+        return;
+
+    // A row's field is shown once its grid is laid out.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    ZYNNatives::Get().UpdateTabOrder(*window);
+    for (QWidget* next = window->nextInFocusChain(); next != window; next = next->nextInFocusChain())
+        if (TakesInput(*next, *window) && LiesIn(*_frameArea, next)) {
+            next->setFocus(Qt::OtherFocusReason);
+            return;
+        }
 }
 
 bool NewObjectDialog::IsInitialised() const

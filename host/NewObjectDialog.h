@@ -16,17 +16,21 @@ class NewObjectDialog final : public ZYNDlgDialog
 
     /// The types whose objects stand on their own, and have an attribute to fill in.
     static ZYNListValZYNString ListTypes();
-    /// Shows the dialog, or raises the one that is open.
+    /// Shows the dialog with the focus in its first field, or raises the one that is open.
     static NewObjectDialog& Open(HostWindow& ioWindow);
 
-    /// Starts again with one of `ListTypes`, unless it is the chosen one.
+    /// Starts again with one of `ListTypes`, unless it is the chosen one, and gives the focus to its first field.
     void ChooseType(const ZYNString& iType);
 
 private:
     explicit NewObjectDialog(HostWindow& ioWindow);
 
     void BuildTypeLine();
+    /// Starts again with that type, unless it is the chosen one. Says whether it did.
+    bool ShowType(const ZYNString& iType);
     void BuildFrame();
+    /// Has what the user types go to the first field of the rows that can be changed.
+    void FocusFirstField() const;
     bool IsInitialised() const;
 
     void OnTypeSelected();

@@ -28,7 +28,8 @@ const Option& FindOption(const ZYNUnicodeString& iName)
     for (const Option& option : kOptions)
         if (iName == option.name)
             return option;
-    throw std::runtime_error(("unknown option \"" + iName + "\"; --help lists the options").CStr());
+    const char* const what = iName.StartsWith("-") ? "unknown option" : "unexpected argument";
+    throw std::runtime_error((what + (" \"" + iName + "\"; --help lists the options")).CStr());
 }
 
 std::string HelpLine(std::string_view iName, std::string_view iPlaceholder, std::string_view iHelp)

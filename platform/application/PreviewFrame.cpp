@@ -24,7 +24,9 @@ public:
 
     void Show(const ZYNString& iIconName)
     {
-        const ZYNPixelImage_var image = ZYNPixelImage::CreateFromFile(ZYNGetImagePathName(ZYNFilePath(iIconName)));
+        // Drawn at the size shown, since an icon that is blown up is blurred.
+        const ZYNPixelImage_var image =
+            ZYNPixelImage::CreateFromFile(ZYNGetImagePathName(ZYNFilePath(iIconName)), kIconSide);
         _view.setPixmap(image ? image->ToPixmap(kIconSide) : QPixmap());
     }
 

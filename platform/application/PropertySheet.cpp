@@ -159,7 +159,12 @@ void ZYNPropertySheet::FitEditors()
     if (_sections.IsEmpty()) {
         _tabs->SetShown(false);
         SetApplySensitivity(ZYNDlgSensitivity::Insensitive);
-        return AddNote(_selected.IsEmpty() ? "NoSelection" : _rootProperties.IsEmpty() ? "NoProperties" : "NoEditor");
+        // As wide as the pages would be, so that the title, which names the object, is not cut short.
+        AddNote(_selected.IsEmpty()         ? "NoSelection"
+                : _rootProperties.IsEmpty() ? "NoProperties"
+                                            : "NoEditor")
+            .SetMinimumSize(kLeastPagesSize.width, 0);
+        return;
     }
 
     if (_selected.Size() > 1)
@@ -170,11 +175,12 @@ void ZYNPropertySheet::FitEditors()
     _tabs->SetMinimumSize(size.width, size.height);
 }
 
-void ZYNPropertySheet::AddNote(std::string_view iKey)
+ZYNDlgFrame& ZYNPropertySheet::AddNote(std::string_view iKey)
 {
     auto* const frame = new ZYNDlgFrame(this, "NoteFrame", ZYNDlgStyle::PageFrame);
     frame->PlaceAt(kNoteRow, 0);
     (new ZYNDlgLabel(frame, "Note"))->SetTitle(Message(iKey));
+    return *frame;
 }
 
 void ZYNPropertySheet::ShowTitle()

@@ -35,7 +35,7 @@ private:
     void BuildSections();
     void AddSection(const ZYNIEditProperties_var& iEditor, const ZYNListValZYNBaseUnknown_var& iObjects);
     ZYNEditorPage& AddPage(const ZYNUnicodeString& iTitle);
-    void AddNote(std::string_view iKey);
+    ZYNDlgFrame& AddNote(std::string_view iKey);
     void FitEditors();
     void ShowTitle();
 

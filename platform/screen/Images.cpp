@@ -9,8 +9,6 @@
 
 namespace {
 
-/// Large enough for any icon on a dense display, and a multiple of the usual sizes.
-constexpr int kDrawnSide = 96;
 constexpr std::string_view kAnyObjectIcon = "I_Object";
 
 } // namespace
@@ -31,7 +29,7 @@ ZYNPixelImage::ZYNPixelImage(ZYNUnicodeString iPath, const QImage& iImage)
 
 ZYNPixelImage::~ZYNPixelImage() = default;
 
-ZYNPixelImage_var ZYNPixelImage::CreateFromFile(const ZYNUnicodeString& iPath)
+ZYNPixelImage_var ZYNPixelImage::CreateFromFile(const ZYNUnicodeString& iPath, int iSide)
 {
     const std::optional<std::string> drawing = ZYNReadFile(ZYNFilePath(iPath));
     if (!drawing)
@@ -42,7 +40,7 @@ ZYNPixelImage_var ZYNPixelImage::CreateFromFile(const ZYNUnicodeString& iPath)
     if (!renderer.isValid())
         return {};
 
-    QImage image(kDrawnSide, kDrawnSide, QImage::Format_ARGB32_Premultiplied);
+    QImage image(iSide, iSide, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     renderer.render(&painter);

@@ -16,8 +16,11 @@ class ZYNPixelImage final : public ZYNBaseUnknown
 {
     ZYN_DECLARE_CLASS(ZYNPixelImage, ZYNBaseUnknown);
 
-    /// Draws an icon's file; empty when it cannot be read.
-    static ZYNHandle<ZYNPixelImage> CreateFromFile(const ZYNUnicodeString& iPath);
+    /// Large enough for any icon on a dense display, and a multiple of the usual sizes.
+    static constexpr int kDrawnSide = 96;
+
+    /// Draws an icon's file in a square with sides of that many pixels; empty when it cannot be read.
+    static ZYNHandle<ZYNPixelImage> CreateFromFile(const ZYNUnicodeString& iPath, int iSide = kDrawnSide);
     /// The icon of that name; the icon of any object when there is none.
     static ZYNHandle<ZYNPixelImage> GetStaticIcon(const ZYNUnicodeString& iName);
 

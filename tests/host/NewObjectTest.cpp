@@ -2,6 +2,8 @@
 
 #include "platform/dialogs/Dialog.h"
 
+#include <QApplication>
+#include <QTest>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -87,6 +89,27 @@ TEST_F(NewObjectTest, CancelCreatesNothing)
     PressButton("Cancel");
     EXPECT_FALSE(IsOnScreen("NewObjectDialog"));
     EXPECT_EQ(StoredIds(), before);
+}
+
+TEST_F(NewObjectTest, WhatIsTypedAtOnceGoesIntoTheFirstFieldThatCanBeChanged)
+{
+    // Opened by the button, and by the option with a type that the dialog does not start with.
+    for (const ZYNListValZYNUnicodeString& arguments :
+         {ZYNListValZYNUnicodeString{}, ZYNListValZYNUnicodeString{"--open", "new:Part"}}) {
+        Start(arguments);
+        if (arguments.IsEmpty())
+            Click("New");
+        Dialog().activateWindow();
+        RunUntilIdle();
+        ASSERT_TRUE(QApplication::focusWidget());
+        QTest::keyClicks(QApplication::focusWidget(), "Winch");
+        EXPECT_EQ(TextOf("Name"), "Winch") << arguments.Size();
+    }
+
+    // A user who goes through the types with the arrow keys stays in the combo.
+    Focus(Find("NewType"));
+    Choose("NewType", "Assembly");
+    EXPECT_EQ(Dialog().focusWidget(), &Find("NewType"));
 }
 
 TEST_F(NewObjectTest, AnObjectWhoseInitialisationFailedCannotBeCreated)

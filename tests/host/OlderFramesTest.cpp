@@ -1,5 +1,7 @@
 #include "tests/host/HostFixture.h"
 
+#include <QApplication>
+#include <QTest>
 #include <gmock/gmock.h>
 
 using testing::Contains;
@@ -51,6 +53,17 @@ TEST_P(OlderFramesTest, NewCreatesAnObject)
     EXPECT_EQ(World::Stored(id, "Material"), "S235");
     EXPECT_EQ(World::Stored(id, "Process"), "machined");
     EXPECT_FALSE(World::Stored(id, "Length").IsSet());
+}
+
+TEST_P(OlderFramesTest, WhatIsTypedInNewAtOnceGoesIntoTheName)
+{
+    // The type line and the environment come first, which take no text.
+    Start({"--open", "new:Part"});
+    Find("NewObjectDialog").activateWindow();
+    RunUntilIdle();
+    ASSERT_TRUE(QApplication::focusWidget());
+    QTest::keyClicks(QApplication::focusWidget(), "Washer");
+    EXPECT_EQ(TextOf("zoneName"), "Washer");
 }
 
 TEST_P(OlderFramesTest, ThePropertySheetStoresWhatWasEditedAndNothingElse)

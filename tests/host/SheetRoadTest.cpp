@@ -1,6 +1,9 @@
 #include "tests/host/HostFixture.h"
 #include "tests/support/Sheet.h"
 
+#include "platform/screen/Images.h"
+
+#include <QLabel>
 #include <gmock/gmock.h>
 
 using testing::Contains;
@@ -210,7 +213,28 @@ TEST_F(SheetInHostTest, SaysWhyThereIsNothingToShow)
         EXPECT_EQ(FindAll("PropertySheet").size(), 1u);
         EXPECT_THAT(SheetTabs(), IsEmpty());
         EXPECT_THAT(TextOf("Note"), HasSubstr(reason));
+
+        // The title names the object, and a window manager cuts short what does not fit.
+        const QWidget& sheet = Find("PropertySheet");
+        EXPECT_GT(sheet.width(), 2 * sheet.fontMetrics().horizontalAdvance(sheet.windowTitle())) << row;
     }
+}
+
+TEST_F(SheetInHostTest, ThePreviewIsSharp)
+{
+    // The soft rim of a shape is a pixel wide at any size, so a picture of twice the side has twice as many pixels
+    // in it. One that is blown up from the smaller has a rim twice as wide again.
+    const auto rimOf = [](const QImage& iPicture) {
+        int pixels = 0;
+        for (int y = 0; y < iPicture.height(); ++y)
+            for (int x = 0; x < iPicture.width(); ++x)
+                pixels += iPicture.pixelColor(x, y).alpha() > 24 && iPicture.pixelColor(x, y).alpha() < 231;
+        return pixels;
+    };
+    Start({"--select", "pawl", "--open", "sheet"});
+    const QImage preview = dynamic_cast<QLabel&>(SheetField("Picture")).pixmap().toImage();
+    const QImage icon = ZYNPixelImage::GetStaticIcon("I_Part")->ToPixmap(preview.width() / 2).toImage();
+    EXPECT_LT(rimOf(preview), 3 * rimOf(icon));
 }
 
 TEST_F(SheetInHostTest, KeepsItsObjectWhenTheSelectionMovesOn)

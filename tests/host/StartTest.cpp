@@ -76,6 +76,7 @@ TEST_F(HostTest, AnUnknownOptionOrIdLeavesTheStoreUntouched)
     const ZYNUnicodeString store = Home().Path() + "/store.db";
     EXPECT_THAT([&] { Start({"--store", store, "--stor", "x"}); }, RefusedWith(R"(unknown option "--stor")"));
     EXPECT_THAT([&] { Start({"--user", "--store", store}); }, RefusedWith("--user needs its NAME"));
+    EXPECT_THAT([&] { Start({"--store", store, "plates.json"}); }, RefusedWith(R"(unexpected argument "plates.json")"));
     EXPECT_THAT([&] { Start({"--store", store, "--select", "anvil"}); }, RefusedWith(R"(unknown object "anvil")"));
     EXPECT_FALSE(std::filesystem::exists(store.View()));
 
