@@ -185,6 +185,8 @@ void ZYNPLMDlgMVADataPanel::OnAddCB()
     DeclareValues(_descriptions);
     BuildRow(value);
     UpdateRows();
+    // What the user types next goes into the new value, not into Add again.
+    _rows.back().editor->TakeFocus();
 }
 
 void ZYNPLMDlgMVADataPanel::Remove(const Row& iRow)

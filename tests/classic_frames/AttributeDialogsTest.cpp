@@ -74,6 +74,14 @@ TEST_F(MultiValueDialog, ItOpensWithTheFocusOnTheFirstValue)
     }
 }
 
+TEST_F(MultiValueDialog, AnAddedValueTakesTheFocus)
+{
+    Open({}, ZYNDatumList{"a"});
+    Click("_AddPB");
+    EXPECT_EQ(QApplication::focusWidget(), &FindField("#2"));
+    Click("Cancel");
+}
+
 TEST_F(MultiValueDialog, CancellingOrClosingWritesNothing)
 {
     for (const bool cancel : {true, false}) {
