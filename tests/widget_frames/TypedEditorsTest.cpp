@@ -141,8 +141,8 @@ TEST_F(TypedEditors, WhatIsTypedIsStored)
             << field << ": " << typed;
     }
 
-    Enter("Name", std::string(50, 'x'));
-    EXPECT_EQ(Value("Name"), ZYNUnicodeString(std::string(40, 'x')));
+    Enter("Name", std::string(kNameLength + 10, 'x'));
+    EXPECT_EQ(Value("Name"), ZYNUnicodeString(std::string(kNameLength, 'x')));
 }
 
 TEST_F(TypedEditors, EmptyingAFieldThatHadNoValueIsNoRefusal)
