@@ -196,18 +196,20 @@ using FrameUtilities = ApplicationTest;
 
 TEST_F(FrameUtilities, TheTransparencySuitsTheViewersBackground)
 {
+    constexpr int kAboveLight = 75;
+    constexpr int kAboveDark = 175;
     const auto above = [](const ZYNColor& iBackground) {
         ZYNVizViewer::GetCurrentViewer()->SetBackgroundColor(iBackground);
         return ZYNPLMFrameServices::GetTransparency();
     };
-    EXPECT_EQ(above({1, 1, 1}), 75);
-    EXPECT_EQ(above({1, 130 / 255.0, 0}), 75);
-    EXPECT_EQ(above({1, 129 / 255.0, 0}), 175);
-    EXPECT_EQ(above({0, 0, 0}), 175);
+    EXPECT_EQ(above({1, 1, 1}), kAboveLight);
+    EXPECT_EQ(above({1, 130 / 255.0, 0}), kAboveLight);
+    EXPECT_EQ(above({1, 129 / 255.0, 0}), kAboveDark);
+    EXPECT_EQ(above({0, 0, 0}), kAboveDark);
 
     ZYNWindowLayout& layout = Frame().GetCurrentLayout();
     layout.CloseWindow(*layout.GetCurrentWindow());
-    EXPECT_EQ(ZYNPLMFrameServices::GetTransparency(), 75);
+    EXPECT_EQ(ZYNPLMFrameServices::GetTransparency(), kAboveLight) << "without a viewer";
 }
 
 TEST_F(FrameUtilities, AnImageIsLoadedByItsIconsName)
