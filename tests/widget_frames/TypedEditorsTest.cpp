@@ -150,6 +150,7 @@ TEST_F(TypedEditors, EmptyingAFieldThatHadNoValueIsNoRefusal)
     Show(ProxyOf(CreatePart("bolt")));
     for (const char* field : {"Count", "Ratio", "Length"}) {
         Type(field, "x");
+        ASSERT_EQ(TextOf(field), "x");
         Enter(field, "");
         EXPECT_EQ(TextOf(field), "") << field;
     }
@@ -528,6 +529,7 @@ TEST_F(TypedEditors, AnUnfinishedEditDoesNotReachAnAttributeThatBecameReadOnly)
     for (const char* attribute : {"Name", "Count", "Length"}) {
         const std::string shown = TextOf(attribute);
         Type(attribute, "5");
+        ASSERT_EQ(TextOf(attribute), "5");
         Parameter(attribute).SetReadOnly(true);
         Focus(FindField("Notes"));
         EXPECT_THAT(TakeWrites(), IsEmpty()) << attribute;
