@@ -17,6 +17,25 @@ if(BRINDLEMARK_CHECKED)
         $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/LeakSuppressions.cpp>)
 endif()
 
+# brindlemark_includes(<folder> [INCLUDES <folder>...])
+#
+# The test Includes.<folder>, which fails when a file below <folder> includes a header of the project from outside
+# itself and the INCLUDES folders, as an #include spells them. A folder of a library has it from brindlemark_folder;
+# the host, the example, the benchmarks and the tests declare theirs with this alone.
+function(brindlemark_includes folder)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "INCLUDES")
+    if(NOT BRINDLEMARK_TESTS)
+        return()
+    endif()
+    get_filename_component(path ${folder} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR} ${path})
+    string(REGEX REPLACE "^src/" "" self ${name})
+    add_test(NAME Includes.${name}
+        COMMAND ${CMAKE_COMMAND} -DFOLDER=${path} "-DALLOWED=${self};${arg_INCLUDES}"
+                -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake)
+    set_tests_properties(Includes.${name} PROPERTIES LABELS platform)
+endfunction()
+
 # brindlemark_folder(<folder> OF <library> [HIDDEN] [INCLUDES <folder>...] [USES <third-party target>...])
 #
 # Compiles every source below <folder> into <library>. INCLUDES names the only other folders of the
@@ -25,15 +44,7 @@ endif()
 function(brindlemark_folder folder)
     cmake_parse_arguments(PARSE_ARGV 1 arg "HIDDEN" "OF" "INCLUDES;USES")
     set(path ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
-
-    if(BRINDLEMARK_TESTS)
-        file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR} ${path})
-        string(REGEX REPLACE "^src/" "" self ${name})
-        add_test(NAME Includes.${name}
-            COMMAND ${CMAKE_COMMAND} -DFOLDER=${path} "-DALLOWED=${self};${arg_INCLUDES}"
-                    -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake)
-        set_tests_properties(Includes.${name} PROPERTIES LABELS platform)
-    endif()
+    brindlemark_includes(${folder} INCLUDES ${arg_INCLUDES})
 
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${path}/*.cpp)
     if(NOT sources)

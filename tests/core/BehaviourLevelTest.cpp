@@ -13,6 +13,10 @@ using Services = ZYNPLMFrameServices;
 
 namespace {
 
+/// What a session runs at unless it replays a recording or a variable overrides it.
+constexpr int kCurrentLevel = 21;
+constexpr int kCurrentGenericEditorLevel = 16;
+
 class BehaviourLevel : public testing::Test
 {
     ZYNRuntime _runtime;
@@ -22,7 +26,7 @@ class BehaviourLevel : public testing::Test
 
 TEST_F(BehaviourLevel, EachOverrideBeatsTheOnesBeforeIt)
 {
-    EXPECT_EQ(Services::GetRecordLevel(), 21);
+    EXPECT_EQ(Services::GetRecordLevel(), kCurrentLevel);
     ZYNRecord::StartReplay({{"PLMFrame_RecordLevel", 15}});
     EXPECT_EQ(Services::GetRecordLevel(), 15);
     const ScopedVariable first("DisableHZT2PLMFrameUI");
@@ -39,8 +43,8 @@ TEST_F(BehaviourLevel, ACaptureKeepsOnlyTheOverrideOfTheBusinessLogic)
     const ScopedVariable oldFrame("ForceOldFrame");
     Services::StoreRecordLevel();
     Services::StoreEditPropGenImplLevel();
-    EXPECT_THAT(record.GetLevels(),
-                ElementsAre(Pair("PLMFrame_RecordLevel", 21), Pair("ZYNPLMEditPropGenImpl_YRTLevel", 16)));
+    EXPECT_THAT(record.GetLevels(), ElementsAre(Pair("PLMFrame_RecordLevel", kCurrentLevel),
+                                                Pair("ZYNPLMEditPropGenImpl_YRTLevel", kCurrentGenericEditorLevel)));
 
     const ScopedVariable logic("PLM_BL_Init");
     Services::StoreRecordLevel();

@@ -262,8 +262,12 @@ TEST_F(CollectorTest, ReportNamesTheObjectOnceItIsKnown)
 
 TEST_F(CollectorTest, ReportCountsWhatComesAfterTheEighthEntry)
 {
-    for (const int code : {1, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0})
-        _collector->AddError(code, {}, code ? "E" : "W");
+    constexpr int kError = Collector::kError;
+    constexpr int kWarning = Collector::kWarning;
+    // The report shows the errors among the first eight entries, and counts those that follow.
+    for (const int code :
+         {kError, kWarning, kWarning, kWarning, kWarning, kWarning, kWarning, kError, kError, kWarning, kWarning})
+        _collector->AddError(code, {}, code == kError ? "E" : "W");
 
     ZYNUnicodeString text;
     EXPECT_EQ(_collector->Format(text, Collector::FormatMode::ErrorsOnly), S_OK);

@@ -1,3 +1,4 @@
+#include "core/Validity.h"
 #include "core/ZYNPLMAttributeUtilities.h"
 #include "core/ZYNPLMMetaDataFrameModel.h"
 #include "tests/support/Environment.h"
@@ -153,11 +154,11 @@ TEST_F(FrameModelTest, UpToLevelFourTheCheckGivesAValidityCode)
         ZYNStatus code;
         Names names;
     } cases[] = {
-        {4, {}, "", 1, {"M1", "M2"}},
-        {4, {{"M1", " "}}, "A", 1003, {"M2"}},
-        {4, {{"M1", "x"}, {"M2", "x"}, {"A", "  "}}, "", ZYNStatus(0x80040152), {"A", "B"}},
+        {4, {}, "", Validity::kAllMandatoryEmpty, {"M1", "M2"}},
+        {4, {{"M1", " "}}, "A", Validity::kSomeMandatoryEmpty, {"M2"}},
+        {4, {{"M1", "x"}, {"M2", "x"}, {"A", "  "}}, "", Validity::kNotIdentified, {"A", "B"}},
         {4, {{"M1", "x"}, {"M2", "x"}, {"B", "\t"}}, "", S_OK, {"A"}},
-        {2, complete, "M1", ZYNStatus(0x800288CF), {"M1"}},
+        {2, complete, "M1", Validity::kInvalidValue, {"M1"}},
         {1, complete, "M1", S_OK, {}},
         {5, {}, "", E_FAIL, {"untouched"}},
     };

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -29,6 +30,16 @@ protected:
         return Services::GetCustoLayoutStatus(_bolt, iMode, &_titles, iWithExtensions) == S_OK;
     }
 
+    /// Those of the four modes in which the Bolt counts as customised.
+    std::vector<std::string> CustomisedModes()
+    {
+        std::vector<std::string> modes;
+        for (const char* mode : {"Creation", "Edition", "Browse", "EditionLive"})
+            if (IsCustomised(mode))
+                modes.emplace_back(mode);
+        return modes;
+    }
+
     static void DeclareDialog(const char* iName, const char* iType, const char* iContext)
     {
         ZYNIKwdDialogDictionary::Get().DefineDialog({iName, iType, iContext});
@@ -47,16 +58,13 @@ TEST_F(LayoutLookUp, AFileOfTheTypeItsMakerTypeOrAnExtensionCountsInItsMode)
 {
     _folder.Write("A/resources/PLMCustoLayout/Bolt_AttributeEditionLayout_Write.xml/a directory", "");
     _folder.Write("A/resources/PLMCustoLayout/Fastener_AttributeEditionLayout_Write.xml", "");
-    EXPECT_FALSE(IsCustomised("Edition"));
+    EXPECT_THAT(CustomisedModes(), IsEmpty());
 
     _folder.Write("B/resources/PLMCustoLayout/Bolt_AttributeEditionLayout_Write.xml", "");
-    EXPECT_TRUE(IsCustomised("Edition"));
-    EXPECT_TRUE(IsCustomised("Browse"));
-    EXPECT_FALSE(IsCustomised("Creation"));
-    EXPECT_FALSE(IsCustomised("EditionLive"));
+    EXPECT_THAT(CustomisedModes(), ElementsAre("Edition", "Browse"));
 
     _folder.Write("A/resources/PLMCustoLayout/Fastener_AttributeEditionLayoutKQ.xml", "");
-    EXPECT_TRUE(IsCustomised("EditionLive"));
+    EXPECT_THAT(CustomisedModes(), ElementsAre("Edition", "Browse", "EditionLive"));
 
     _folder.Write("A/resources/PLMCustoLayout/TestCoating_AttributeEditionLayout_Create.xml", "");
     EXPECT_FALSE(IsCustomised("Creation"));
@@ -71,10 +79,7 @@ TEST_F(LayoutLookUp, ACustomDialogOfTheTypeOrOfOneAboveCountsInItsContextWithout
 {
     ZYNSetupDataGlobalFunctions::DefineResourceItem(
         {.resource = "CustoLayoutResources|EditFileAssoc", .plmType = "Fastener", .value = "Fastener.xml"});
-    EXPECT_TRUE(IsCustomised("Edition"));
-    EXPECT_TRUE(IsCustomised("Browse"));
-    EXPECT_FALSE(IsCustomised("Creation"));
-    EXPECT_FALSE(IsCustomised("EditionLive"));
+    EXPECT_THAT(CustomisedModes(), ElementsAre("Edition", "Browse"));
 }
 
 TEST_F(LayoutLookUp, ACustomDirectoryHoldsOwnFilesItselfAndMakerFilesInItsLayoutFolder)
@@ -107,7 +112,7 @@ TEST_F(LayoutLookUp, KnowledgeDialogsNeedTheirSwitch)
 {
     DeclareDialog("First", "Bolt", "WRITE");
     DeclareDialog("Second", "Bolt", "WRITE");
-    EXPECT_FALSE(IsCustomised("Edition"));
+    EXPECT_THAT(CustomisedModes(), IsEmpty());
 }
 
 TEST_F(LayoutLookUp, ATitleComesFromTheFirstCatalogThatHasItOrIsItsKey)

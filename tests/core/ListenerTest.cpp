@@ -22,6 +22,10 @@ using testing::IsEmpty;
 constexpr const char* kReadyIcon = "I_ZYNImmCommitProperties.png";
 constexpr const char* kRefusedIcon = "I_ZYNImmCommitPropertiesKO.png";
 constexpr const char* kFinaliseIcon = "I_ZYNImmCommitPropertiesFinalize.png";
+constexpr const char* kWarningIcon = "I_ZYNImmCommitPropertiesWithWarning.png";
+// A classic light.
+constexpr const char* kGreenLight = "I_GreenLightForEditProperties";
+constexpr const char* kRedLight = "I_RedLight";
 
 /// One listener, a commit button as the properties panel has it, and the parts "bolt" and "nut".
 class ListenerTest : public ApplicationTest
@@ -194,7 +198,7 @@ TEST_P(CommitTest, AFaultyValueStopsTheCommitUntilItIsCorrected)
 TEST_P(CommitTest, AWarningStopsNothing)
 {
     Edit(_proxy, "Ratio", 2.0);
-    EXPECT_EQ(_button->GetIcon(), "I_ZYNImmCommitPropertiesWithWarning.png");
+    EXPECT_EQ(_button->GetIcon(), kWarningIcon);
     EXPECT_THAT(Tooltip(), HasSubstr(kHighRatio));
     ExpectSuccess();
 }
@@ -540,15 +544,15 @@ TEST_F(ListenerTest, AClassicLightShowsTheErrorsOfItsType)
     _listener->SetCreationFlag();
 
     Edit(proxy, "Colour", {});
-    EXPECT_EQ(main->GetIconName(), "I_GreenLightForEditProperties");
-    EXPECT_EQ(coating->GetIconName(), "I_RedLight");
+    EXPECT_EQ(main->GetIconName(), kGreenLight);
+    EXPECT_EQ(coating->GetIconName(), kRedLight);
     EXPECT_TRUE(coating->GetShortHelp().Contains("Colour"));
 
     Edit(proxy, "Colour", "blue");
-    EXPECT_EQ(coating->GetIconName(), "I_GreenLightForEditProperties");
+    EXPECT_EQ(coating->GetIconName(), kGreenLight);
     Edit(proxy, "Name", {});
-    EXPECT_EQ(main->GetIconName(), "I_RedLight");
-    EXPECT_EQ(coating->GetIconName(), "I_GreenLightForEditProperties");
+    EXPECT_EQ(main->GetIconName(), kRedLight);
+    EXPECT_EQ(coating->GetIconName(), kGreenLight);
 }
 
 TEST_F(ListenerTest, AClassicLightShowsWhatConcernsTheWholeObject)
@@ -559,12 +563,12 @@ TEST_F(ListenerTest, AClassicLightShowsWhatConcernsTheWholeObject)
     RunEvent(proxy, Event::UpdateStatusUI, {light});
 
     Edit(proxy, "Ratio", 2.0);
-    EXPECT_EQ(light->GetIconName(), "I_GreenLightForEditProperties");
+    EXPECT_EQ(light->GetIconName(), kGreenLight);
     EXPECT_TRUE(light->GetShortHelp().Contains(kHighRatio));
 
     ReserveAsOther("bolt");
     EXPECT_EQ(Commit(proxy, {bolt}), E_FAIL);
-    EXPECT_EQ(light->GetIconName(), "I_RedLight");
+    EXPECT_EQ(light->GetIconName(), kRedLight);
     EXPECT_TRUE(light->GetShortHelp().Contains("reserved by bob"));
 }
 
@@ -579,10 +583,10 @@ TEST_F(ListenerTest, ANewLightTakesOverOnRequestOrWhenTheOldOneIsGone)
     };
 
     addLight()->Destroy();
-    EXPECT_EQ(addLight()->GetIconName(), "I_RedLight");
+    EXPECT_EQ(addLight()->GetIconName(), kRedLight);
     EXPECT_EQ(addLight()->GetIconName(), "");
     _listener->SetReplaceVisuStatus();
-    EXPECT_EQ(addLight()->GetIconName(), "I_RedLight");
+    EXPECT_EQ(addLight()->GetIconName(), kRedLight);
 }
 
 TEST_F(ListenerTest, TheApplicationIsModalWhileTheButtonShows)

@@ -1,6 +1,7 @@
 #include "core/ZYNPLMFrameServices.h"
 #include "tests/support/Application.h"
 #include "tests/support/Environment.h"
+#include "tests/support/ViewNode.h"
 
 #include "platform/application/Layout.h"
 #include "platform/application/RootProperties.h"
@@ -45,12 +46,6 @@ struct ForeignInstance : ZYNIPLMComponent, ZYNIPrdObject
 
     ZYNPLMID id{"foreign", ZYNPLMTypeId::Named("TestInstance")};
     ZYNBaseUnknown_var reference;
-};
-
-struct ViewNode : ZYNIImmQELPLMObjectUI
-{
-    ZYNBaseUnknown_var GetReferenceObject() override { return World::Navigate("bolt"); }
-    ZYNBaseUnknown_var GetInstanceObject() override { return World::Navigate("bolt.1"); }
 };
 
 struct Properties : ZYNIRootProperties
@@ -116,7 +111,7 @@ TEST_F(ObjectToDisplay, FollowsFromTheKindOfWhatIsSelected)
         {"a feature of an instance", {Load("bolt.1"), face}, "bolt/"},
         {"a representation instance", {Load("body.1")}, "body/"},
         {"a port", {Navigate("bolt.1"), port}, "bolt/bolt.1"},
-        {"a connection", {Make<ViewNode>(), connection}, "bolt/bolt.1"},
+        {"a connection", {Make<ViewNode>("bolt", "bolt.1"), connection}, "bolt/bolt.1"},
         {"a port of nothing", {port}, "/"},
         {"something published", {frame, Make<Publication>(), bolt, body}, "frame/"},
         {"a found reference", {frame, found(Load("bolt"))}, "bolt/"},
@@ -127,8 +122,8 @@ TEST_F(ObjectToDisplay, FollowsFromTheKindOfWhatIsSelected)
         {"a found navigator reference", {found(Navigate("frame"))}, "frame/"},
         {"a found navigator instance", {found(Navigate("bolt.1"))}, "bolt/"},
         {"an empty result", {frame, found(nullptr)}, "frame/"},
-        {"a node of a view", {Make<ViewNode>()}, "bolt/bolt.1"},
-        {"a node below an object", {frame, Make<ViewNode>()}, "frame/"},
+        {"a node of a view", {Make<ViewNode>("bolt", "bolt.1")}, "bolt/bolt.1"},
+        {"a node below an object", {frame, Make<ViewNode>("bolt", "bolt.1")}, "frame/"},
     };
     for (const auto& [selected, path, shown] : cases)
         EXPECT_EQ(Shown(path), shown) << selected;
@@ -201,18 +196,20 @@ using FrameUtilities = ApplicationTest;
 
 TEST_F(FrameUtilities, TheTransparencySuitsTheViewersBackground)
 {
+    constexpr int kAboveLight = 75;
+    constexpr int kAboveDark = 175;
     const auto above = [](const ZYNColor& iBackground) {
         ZYNVizViewer::GetCurrentViewer()->SetBackgroundColor(iBackground);
         return ZYNPLMFrameServices::GetTransparency();
     };
-    EXPECT_EQ(above({1, 1, 1}), 75);
-    EXPECT_EQ(above({1, 130 / 255.0, 0}), 75);
-    EXPECT_EQ(above({1, 129 / 255.0, 0}), 175);
-    EXPECT_EQ(above({0, 0, 0}), 175);
+    EXPECT_EQ(above({1, 1, 1}), kAboveLight);
+    EXPECT_EQ(above({1, 130 / 255.0, 0}), kAboveLight);
+    EXPECT_EQ(above({1, 129 / 255.0, 0}), kAboveDark);
+    EXPECT_EQ(above({0, 0, 0}), kAboveDark);
 
     ZYNWindowLayout& layout = Frame().GetCurrentLayout();
     layout.CloseWindow(*layout.GetCurrentWindow());
-    EXPECT_EQ(ZYNPLMFrameServices::GetTransparency(), 75);
+    EXPECT_EQ(ZYNPLMFrameServices::GetTransparency(), kAboveLight) << "without a viewer";
 }
 
 TEST_F(FrameUtilities, AnImageIsLoadedByItsIconsName)

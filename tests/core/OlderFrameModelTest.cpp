@@ -132,7 +132,7 @@ TEST_F(OlderFrameModelTest, AWriteIsRefusedOrMarked)
 
     _model->SetPLMAttrPermission("Notes", AttrPermission::ReadOnly);
     for (const auto& [name, value] : {std::pair("Notes", text("locked")), std::pair("Unknown", text("x")),
-                                      std::pair("Name", text(std::string(41, 'x')))}) {
+                                      std::pair("Name", text(std::string(kNameLength + 1, 'x')))}) {
         EXPECT_EQ(_model->SetPLMAttrValue(name, value, false), E_FAIL) << name;
         EXPECT_EQ(_model->SetPLMAttributeValue(name, value, false), E_FAIL) << name;
     }
@@ -154,16 +154,21 @@ TEST_F(OlderFrameModelTest, TheChangesOfAFrameAddUpAndAreChecked)
 {
     ModelPart(CreatePart("bolt"));
     const Values values = _model->GetWorkingModel()->GetKeptValues();
-    const auto change = [&](int iPosition, const ZYNDatum& iValue) {
+    // As a frame hands them over: the values, and a flag at the position of each one that it changed.
+    const auto change = [&](const char* iAttribute, const ZYNDatum& iValue) {
         ZYNRawCollint flags(values.Size(), 0);
-        flags.Set(iPosition, 1);
-        As<ZYNIQynParm>(values[iPosition])->Valuate(iValue);
+        for (int position = 1; position <= values.Size(); ++position)
+            if (const auto parameter = As<ZYNIQynParm>(values[position]); parameter->Name() == iAttribute) {
+                flags.Set(position, 1);
+                parameter->Valuate(iValue);
+            }
+        ASSERT_TRUE(flags.Contains(1)) << iAttribute;
         _model->GetChanges(flags, values);
     };
 
-    change(2, "thin");
+    change("Notes", "thin");
     EXPECT_THAT(_boxes.TakeTexts(), IsEmpty());
-    change(4, -1);
+    change("Count", -1);
     EXPECT_THAT(_boxes.TakeTexts(), ElementsAre(HasSubstr(kNegativeCount)));
     EXPECT_THAT(Modified(), ElementsAre("Notes", "Count"));
     ZYNListValZYNString names;
@@ -201,6 +206,7 @@ TEST_F(OlderFrameModelTest, AtLevelZeroADateInATextShowsAsADayAndIsReadAsSeconds
     ModelType("Edition", "Event", {begin, end});
     EXPECT_EQ(begin->AsString(), "2050-06-01");
     EXPECT_EQ(ValueOf("Begin"), day.ToText());
+    // The read writes the value back into the parameter: reading again gives the same.
     EXPECT_EQ(ValueOf("Begin"), day.ToText());
     EXPECT_EQ(ValueOf("End"), moment);
 }

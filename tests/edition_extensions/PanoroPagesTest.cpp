@@ -1,21 +1,14 @@
 #include "tests/support/Application.h"
 #include "tests/support/Environment.h"
+#include "tests/support/ViewNode.h"
 
 #include "platform/application/PanoroPage.h"
 #include "platform/modeler/Module.h"
-#include "platform/plm/Selectables.h"
 
 namespace {
 
 constexpr const char* kInstancePage = "PropertyInstanceAttributesPanoroTabPage";
 constexpr const char* kReferencePage = "PropertyReferenceAttributesPanoroTabPage";
-
-/// A node of a view that presents the instance part.1 of part.
-struct ViewNode final : ZYNIImmQELPLMObjectUI
-{
-    ZYNBaseUnknown_var GetReferenceObject() override { return World::Navigate("part"); }
-    ZYNBaseUnknown_var GetInstanceObject() override { return World::Navigate("part.1"); }
-};
 
 class PanoroPages : public ApplicationTest
 {
@@ -87,8 +80,8 @@ TEST_F(PanoroPages, ShowWhatANodeOfAViewPresents)
     instancePage->SetContainer(_window);
     referencePage->SetContainer(second);
 
-    EXPECT_EQ(instancePage->SetObject(Make<ViewNode>()), S_OK);
-    EXPECT_EQ(referencePage->SetObject(Make<ViewNode>()), S_OK);
+    EXPECT_EQ(instancePage->SetObject(Make<ViewNode>("part", "part.1")), S_OK);
+    EXPECT_EQ(referencePage->SetObject(Make<ViewNode>("part", "part.1")), S_OK);
     RunUntilIdle();
     EXPECT_EQ(TextOf(Find("Label", _window->GetNative())), "part.1");
     EXPECT_EQ(TextOf(Find("Name", second->GetNative())), "part");

@@ -56,3 +56,11 @@ TEST_F(EditDialogTest, AComponentThatCannotBeReadOpensNothing)
     EXPECT_TRUE(Failed(Open(ZYNQELNavPLMObj::From({.id = "gone", .type = "TestPart"}))));
     EXPECT_FALSE(IsOnScreen("EditDialog"));
 }
+
+TEST_F(EditDialogTest, AnObjectInUseInTheSessionIsShownReadOnlyAfterANotice)
+{
+    Load(CreatePart("bolt"));
+    ASSERT_EQ(Open(Navigate("bolt")), S_OK);
+    EXPECT_THAT(_boxes.TakeTexts(), ElementsAre(HasSubstr("open in this session")));
+    EXPECT_FALSE(IsEditable("Name"));
+}

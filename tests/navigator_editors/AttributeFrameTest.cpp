@@ -131,7 +131,9 @@ TEST_P(NavigatorFrameTest, TheStatusLightFollowsTheEdits)
     EXPECT_TRUE(light.GetIconName().StartsWith("I_GreenLight"));
 }
 
-TEST_F(ApplicationTest, TheNavigatorFrameSavesAModelThroughItsListener)
+using NavigatorFrameSaving = ApplicationTest;
+
+TEST_F(NavigatorFrameSaving, AModelReachesTheSessionOnlyOnceItsChecksPass)
 {
     const ZYNIPLMComponent_var bolt = Load(CreatePart("bolt"));
     const auto model = Make<ZYNPLMMetaDataFrameModel>(bolt.Get(), ZYNListValZYNBaseUnknown_var(), ZYNRawCollint());

@@ -4,6 +4,7 @@
 #include "tests/support/Application.h"
 #include "tests/support/Environment.h"
 #include "tests/support/Sheet.h"
+#include "tests/support/ViewNode.h"
 
 #include "platform/application/CommandHeader.h"
 #include "platform/application/PropertySheet.h"
@@ -89,17 +90,6 @@ class OnlyTheInstance final : public ZYNIImmQELEditPropertiesDesc
     void ListEditors(ZYNListValZYNString& ioEditors) override { ioEditors.Append(kGenericInstance); }
 };
 
-class Node final : public ZYNIImmQELPLMObjectUI
-{
-public:
-    ZYNBaseUnknown_var GetReferenceObject() override { return _reference; }
-    ZYNBaseUnknown_var GetInstanceObject() override { return _instance; }
-
-private:
-    ZYNBaseUnknown_var _reference = World::Navigate("bolt");
-    ZYNBaseUnknown_var _instance = World::Navigate("bolt.1");
-};
-
 } // namespace
 
 TEST_F(EditorsTest, TheRootPropertiesListTheEditorsOfTheLevel)
@@ -163,7 +153,7 @@ TEST_F(EditorsTest, TheFiltersFollowWhatTheApplicationHasDecided)
         UseClassicEditors();
     }
 
-    const auto node = Make<Node>();
+    const auto node = Make<ViewNode>("bolt", "bolt.1");
     EXPECT_THAT(AcceptedBy(kClassicReference, node), ElementsAre(node->GetReferenceObject()));
     EXPECT_THAT(AcceptedBy(kClassicInstance, node), ElementsAre(node->GetInstanceObject()));
 }

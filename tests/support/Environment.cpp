@@ -35,13 +35,20 @@ ScopedVariable::~ScopedVariable()
 
 bool RanInProcessWith(std::initializer_list<const char*> iAssignments)
 {
-    if (ZYNGetEnv("BRINDLEMARK_TEST_RESTARTED"))
+    // It names a file for the second process to leave: a filter that selects no test would pass unseen.
+    constexpr const char* kRestarted = "BRINDLEMARK_TEST_RESTARTED";
+    if (const std::optional<ZYNUnicodeString> ran = ZYNGetEnv(kRestarted)) {
+        std::ofstream(std::string(ran->View())) << "ran";
         return false;
+    }
 
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     const std::string program = std::filesystem::read_symlink("/proc/self/exe");
     const std::string filter = std::string("--gtest_filter=") + test.test_suite_name() + "." + test.name();
-    std::vector<const char*> command = {"env", "BRINDLEMARK_TEST_RESTARTED=1"};
+    const TemporaryFolder folder;
+    const std::string ran = std::string(folder.Path().View()) + "/ran";
+    const std::string restarted = std::string(kRestarted) + "=" + ran;
+    std::vector<const char*> command = {"env", restarted.c_str()};
     command.insert(command.end(), iAssignments);
     command.insert(command.end(), {program.c_str(), filter.c_str(), "--gtest_brief=1", nullptr});
 
@@ -50,6 +57,7 @@ bool RanInProcessWith(std::initializer_list<const char*> iAssignments)
     if (posix_spawnp(&child, "env", nullptr, nullptr, const_cast<char**>(command.data()), environ) == 0)
         waitpid(child, &status, 0);
     EXPECT_EQ(status, 0) << "the test failed in the process that had the switches set";
+    EXPECT_TRUE(std::filesystem::exists(ran)) << "the test did not run in the process that had the switches set";
     return true;
 }
 

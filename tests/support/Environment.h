@@ -20,8 +20,8 @@ private:
     std::optional<ZYNUnicodeString> _before;
 };
 
-/// Runs the current test again in a process that starts with the given "NAME=value" assignments.
-/// Answers false in that process, which goes on with the test's body.
+/// Runs the current test again in a process that starts with the given "NAME=value" assignments, and fails the
+/// test unless it ran there and passed. Answers false in that process, which goes on with the test's body.
 bool RanInProcessWith(std::initializer_list<const char*> iAssignments);
 
 /// Opens a test of switches that are read at load: `WITH_SWITCHES("ForceWritableAttr=1");`

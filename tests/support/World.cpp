@@ -23,7 +23,7 @@ void DefinePart()
     World::Define({.name = "TestPart",
                    .displayName = "Test part",
                    .attributes = {
-                       {.name = "Name", .mandatory = true, .identifier = true, .maxLength = 40},
+                       {.name = "Name", .mandatory = true, .identifier = true, .maxLength = World::kNameLength},
                        {.name = "Notes", .multiline = true},
                        {.name = "Approved", .type = "Boolean", .defaultValue = false},
                        {.name = "Count", .type = "Integer", .defaultValue = 1},

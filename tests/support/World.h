@@ -10,7 +10,7 @@
 /// A runtime with an in-memory store, the user "alice", and these types:
 ///
 ///     TestPart (a reference, "Test part")
-///         Name         text, mandatory, identifier, at most 40 characters
+///         Name         text, mandatory, identifier, at most `kNameLength` (40) characters
 ///         Notes        multi-line text
 ///         Approved     Boolean, false by default
 ///         Count        integer, 1 by default
@@ -43,6 +43,8 @@ public:
     static constexpr const char* kNegativeCount = "The count cannot be negative.";
     static constexpr const char* kHighRatio = "The ratio is unusually high.";
     static constexpr const char* kNotReleased = "An approved part needs a release date.";
+    /// The most characters that the Name of a TestPart takes.
+    static constexpr int kNameLength = 40;
 
     explicit World(ZYNRuntime::Settings iSettings = {});
 

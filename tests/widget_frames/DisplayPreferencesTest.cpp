@@ -112,10 +112,14 @@ TEST_F(DisplayPreferencesTest, OnlyAChangeOfAnExpanderIsWritten)
 
 TEST_F(DisplayPreferencesTest, AWindowComesBackOnlyFromItsOwnVersionAndWithAUsableSize)
 {
+    // The file of the windows keeps a fixed number of figures for each, under the version that wrote them.
+    constexpr int kGeometryLength = 13;
+    constexpr int kLaterVersion = 2;
+
     WriteWindow("Box", {320, 240}, true);
     EXPECT_EQ(ReadWindow("Box").size, (Window::Size{320, 240}));
     EXPECT_TRUE(ReadWindow("Box").extracted);
-    EXPECT_EQ(Windows().Read<ZYNRawCollfloat>("Box.float").value().Size(), 13);
+    EXPECT_EQ(Windows().Read<ZYNRawCollfloat>("Box.float").value().Size(), kGeometryLength);
 
     for (const ZYNRawCollfloat& damaged : {ZYNRawCollfloat{320}, {NAN, 240}, {320, 1e30F}, {-320, 240}}) {
         Windows().Write("Box.float", damaged);
@@ -123,7 +127,7 @@ TEST_F(DisplayPreferencesTest, AWindowComesBackOnlyFromItsOwnVersionAndWithAUsab
     }
 
     WriteWindow("Box", {320, 240}, true);
-    Windows().Write("Box.version", ZYNRawCollint{2});
+    Windows().Write("Box.version", ZYNRawCollint{kLaterVersion});
     EXPECT_FALSE(ReadWindow("Box").size);
     EXPECT_FALSE(ReadWindow("Box").extracted);
 }

@@ -293,6 +293,8 @@ TEST_F(Panel, OpenCalendarsAndFilterBoxesPutNothingOnTheNextObject)
     Edit("one");
     Click("FilterButton");
     Click("ReleasedButton");
+    ASSERT_TRUE(IsOnScreen("Calendar"));
+    ASSERT_TRUE(IsOnScreen("ImmersiveFilterAttributeBox"));
     SelectResult("two");
     EXPECT_FALSE(IsOnScreen("Calendar"));
 
@@ -442,6 +444,7 @@ TEST_F(Panel, AListDialogEndsWithItsPage)
 {
     Edit("one");
     Click("TagsButton");
+    ASSERT_TRUE(IsOnScreen("ZYNPLMDlgMVADataPanel"));
     SelectResult("two");
     EXPECT_FALSE(IsOnScreen("ZYNPLMDlgMVADataPanel"));
 

@@ -147,8 +147,8 @@ TEST_F(TypedEditors, WhatIsTypedIsStored)
             EXPECT_THAT(_boxes.TakeTexts(), IsEmpty()) << field << ": " << typed;
     }
 
-    Enter("Name", std::string(50, 'x'));
-    EXPECT_EQ(Value("Name"), ZYNUnicodeString(std::string(40, 'x')));
+    Enter("Name", std::string(kNameLength + 10, 'x'));
+    EXPECT_EQ(Value("Name"), ZYNUnicodeString(std::string(kNameLength, 'x')));
 }
 
 TEST_F(TypedEditors, EmptyingAFieldThatHadNoValueIsNoRefusal)
@@ -156,6 +156,7 @@ TEST_F(TypedEditors, EmptyingAFieldThatHadNoValueIsNoRefusal)
     Show(ProxyOf(CreatePart("bolt")));
     for (const char* field : {"Count", "Ratio", "Length"}) {
         Type(field, "x");
+        ASSERT_EQ(TextOf(field), "x");
         Enter(field, "");
         EXPECT_EQ(TextOf(field), "") << field;
     }
@@ -534,6 +535,7 @@ TEST_F(TypedEditors, AnUnfinishedEditDoesNotReachAnAttributeThatBecameReadOnly)
     for (const char* attribute : {"Name", "Count", "Length"}) {
         const std::string shown = TextOf(attribute);
         Type(attribute, "5");
+        ASSERT_EQ(TextOf(attribute), "5");
         Parameter(attribute).SetReadOnly(true);
         Focus(FindField("Notes"));
         EXPECT_THAT(TakeWrites(), IsEmpty()) << attribute;
