@@ -58,6 +58,8 @@ void ZYNIParameterEditor::BuildSpinner()
     auto* const spinner = new ZYNDlgSpinner(this, GetName());
     if (_parameter->Type()->GetValueKind() == ZYNValueKind::Integer)
         spinner->UseWholeNumbers();
+    if (const double step = _parameter->GetStep(); step > 0)
+        spinner->SetStep(step);
     AddAnalyseNotificationCB(spinner, ZYNDlgSpinner::kModified, [this, spinner] { Write(spinner->GetValue()); });
     Place(spinner, [this, spinner] { spinner->SetValue(_parameter->Content().ToReal()); });
 }

@@ -282,10 +282,8 @@ ZYNDlgSpinner::ZYNDlgSpinner(ZYNDialog* iParent, ZYNString iName, ZYNDlgStyle iS
     _spinner.onEdited = Guard([this] { Notify(kModified); });
 }
 
-void ZYNDlgSpinner::SetRange(double iMinimum, double iMaximum, double iStep)
+void ZYNDlgSpinner::SetStep(double iStep)
 {
-    _spinner.SetMinimum(iMinimum);
-    _spinner.SetMaximum(iMaximum);
     _spinner.SetStep(iStep);
 }
 

@@ -23,9 +23,7 @@ struct Feature : ZYNBaseUnknown
 };
 
 struct Publication : PLMIPublication
-{
-    ZYNUnicodeString GetPublicationName() const override { return "Axis"; }
-};
+{};
 
 struct SearchResult : ZYNISearchObject, ZYNIOmbComponentObject
 {

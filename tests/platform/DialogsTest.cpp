@@ -345,13 +345,12 @@ TEST_F(Dialogs, SpinnerOfWholeNumbersShowsEveryDigitAndKeepsItsRange)
 {
     auto* const spinner = new ZYNDlgSpinner(dialog, "Spinner");
     spinner->UseWholeNumbers();
-    spinner->SetRange(0, 2000000);
     spinner->SetValue(1000000);
     Listen(ZYNDlgSpinner::kModified, "edit");
     Show();
 
     Enter("Spinner", "3.5");
-    Enter("Spinner", "-1");
+    Enter("Spinner", "-3000000000");
     EXPECT_EQ(TextOf("Spinner"), "1000000");
     Press(FindField("Spinner"), Qt::Key_Up);
     EXPECT_EQ(spinner->GetValue(), 1000001);
