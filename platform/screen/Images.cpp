@@ -12,6 +12,7 @@ namespace {
 /// Large enough for any icon on a dense display, and a multiple of the usual sizes.
 constexpr int kDrawnSide = 96;
 constexpr std::string_view kAnyObjectIcon = "I_Object";
+constexpr double kInvisible = 255; // the greatest transparency
 
 } // namespace
 
@@ -66,7 +67,7 @@ QPixmap ZYNPixelImage::ToPixmap(int iSide) const
     QPixmap pixmap(iSide, iSide);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    painter.setOpacity(1 - _transparency / 255.0);
+    painter.setOpacity(1 - _transparency / kInvisible);
     painter.drawImage(0, 0, _image->scaled(iSide, iSide, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     painter.end();
     return pixmap;
