@@ -499,7 +499,7 @@ TEST_F(DateCombo, KeepsTheExactMomentUntilTheUserGivesAnother)
     EXPECT_THAT(Heard(), IsEmpty());
 
     Enter("Date", "1969-07-20");
-    EXPECT_EQ(combo->GetDateText(), "1969-07-20 12:00:00");
+    EXPECT_EQ(combo->GetDate(), ZYNTime::Parse("1969-07-20 12:00:00"));
     Choose("Date", "Today");
     EXPECT_EQ(TextOf("Date"), ZYNTime::Now().ConvertToString("%x 12:00:00"));
     Enter("Date", "");
