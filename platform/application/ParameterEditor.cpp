@@ -68,6 +68,8 @@ void ZYNIParameterEditor::BuildSpinner()
     spinner->SetRefusalCallback(_onRefusal);
     if (_parameter->Type()->GetValueKind() == ZYNValueKind::Integer)
         spinner->UseWholeNumbers();
+    if (const double step = _parameter->GetStep(); step > 0)
+        spinner->SetStep(step);
     AddAnalyseNotificationCB(spinner, ZYNDlgSpinner::kModified, [this, spinner] { Write(spinner->GetValue()); });
     Place(spinner, [this, spinner] { spinner->SetValue(_parameter->Content().ToReal()); });
 }

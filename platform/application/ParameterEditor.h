@@ -5,7 +5,7 @@
 #include "platform/knowledge/Parameter.h"
 
 enum class ZYNParameterEditorOptions {
-    Standard = 1, ///< An integer or a real has arrows to step it.
+    Standard = 1, ///< An integer or a real has arrows, which add the parameter's step, or 1 when it has none.
     Plain = 3,    ///< It is only typed, as a dimension always is.
 };
 

@@ -144,12 +144,6 @@ std::optional<ZYNTime> ZYNImmDateCombo::GetDate() const
     return ZYNTime::Parse(text, _defaultTime);
 }
 
-ZYNUnicodeString ZYNImmDateCombo::GetDateText() const
-{
-    const std::optional<ZYNTime> date = GetDate();
-    return date ? date->ConvertToString(_format) : ZYNUnicodeString();
-}
-
 void ZYNImmDateCombo::OnSelected()
 {
     // The lines are commands: the field goes on showing the date.

@@ -84,8 +84,6 @@ class ZYNImmDateCombo : public ZYNDlgCombo
     bool SetDate(ZYNTime iDate);
     /// Until the user changes it, exactly the moment that was set, whatever the format shows of it.
     std::optional<ZYNTime> GetDate() const;
-    /// The date in the combo's format; empty without one.
-    ZYNUnicodeString GetDateText() const;
 
     /// Opens the dialog "Calendar", as choosing the last line does.
     void OpenCalendar();

@@ -308,10 +308,8 @@ ZYNDlgSpinner::ZYNDlgSpinner(ZYNDialog* iParent, ZYNString iName, ZYNDlgStyle iS
     };
 }
 
-void ZYNDlgSpinner::SetRange(double iMinimum, double iMaximum, double iStep)
+void ZYNDlgSpinner::SetStep(double iStep)
 {
-    _spinner.SetMinimum(iMinimum);
-    _spinner.SetMaximum(iMaximum);
     _spinner.SetStep(iStep);
 }
 

@@ -173,7 +173,8 @@ class ZYNDlgSpinner : public ZYNDialog
     ZYNDlgSpinner(ZYNDialog* iParent, ZYNString iName,
                   ZYNDlgStyle iStyle = ZYNDlgStyle::Real | ZYNDlgStyle::TypedEntry);
 
-    void SetRange(double iMinimum, double iMaximum, double iStep = 1);
+    /// What the arrows add.
+    void SetStep(double iStep);
     /// Shows no decimals and takes none, as a spinner without the style `Real` does.
     void UseWholeNumbers();
 

@@ -153,12 +153,6 @@ ZYNIType_var ZYNTypeDictionary::GetListType(const ZYNIType_var& iElementType)
     return FindType(name);
 }
 
-void ZYNTypeDictionary::LoadPackage(const ZYNUnicodeString& iPackage)
-{
-    if (!iPackage.IsEmpty() && !_packages.Contains(iPackage))
-        _packages.Append(iPackage);
-}
-
 ZYNIQynSignature_var ZYNTypeDictionary::FindFunction(const ZYNIQynObject_var& iObject, std::string_view iName) const
 {
     for (ZYNIType_var type = iObject ? iObject->Type() : nullptr; type; type = type->GetParent()) {
@@ -171,7 +165,7 @@ ZYNIQynSignature_var ZYNTypeDictionary::FindFunction(const ZYNIQynObject_var& iO
     return {};
 }
 
-ZYNStatus ZYNTypeDictionary::AddFunction(const ZYNIQynSignature_var& iFunction, const ZYNUnicodeString& iPackage)
+ZYNStatus ZYNTypeDictionary::AddFunction(const ZYNIQynSignature_var& iFunction, const ZYNUnicodeString& /*iPackage*/)
 {
     if (!iFunction || iFunction->Name().IsEmpty() || iFunction->GetArguments().IsEmpty())
         return E_INVALIDARG;
@@ -179,7 +173,6 @@ ZYNStatus ZYNTypeDictionary::AddFunction(const ZYNIQynSignature_var& iFunction, 
     if (!_typesByName.contains(typeName))
         return E_INVALIDARG;
 
-    LoadPackage(iPackage);
     _functionsByType[typeName][iFunction->Name()] = iFunction;
     return S_OK;
 }
@@ -204,7 +197,6 @@ void ZYNTypeDictionary::Add(const ZYNIType_var& iType)
 {
     _types.Append(iType);
     _typesByName.emplace(iType->Name(), iType);
-    LoadPackage(iType->GetPackage());
 }
 
 ZYNIType_var ZYNParmDictionary::Find(std::string_view iName)

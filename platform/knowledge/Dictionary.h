@@ -39,7 +39,8 @@ class ZYNIFunctionDictionary
 public:
     /// The function of the object's type or of a type above it; empty when none is declared or there is no object.
     virtual ZYNIQynSignature_var FindFunction(const ZYNIQynObject_var& iObject, std::string_view iName) const = 0;
-    /// Declares the function on its first argument's type. `E_INVALIDARG` when it has no name or names no type.
+    /// Declares the function on its first argument's type, which is how it is found; the package only groups it for
+    /// its author. `E_INVALIDARG` when it has no name or names no type.
     virtual ZYNStatus AddFunction(const ZYNIQynSignature_var& iFunction, const ZYNUnicodeString& iPackage) = 0;
 
 protected:
@@ -64,9 +65,6 @@ public:
     /// The type of lists of that type.
     ZYNIType_var GetListType(const ZYNIType_var& iElementType);
 
-    /// A package is loaded by the first type or function that names it, too.
-    void LoadPackage(const ZYNUnicodeString& iPackage);
-    const ZYNListValZYNUnicodeString& ListPackages() const { return _packages; }
     /// In the order of their definition.
     const ZYNListValZYNIType_var& ListTypes() const { return _types; }
 
@@ -86,7 +84,6 @@ private:
     ZYNListValZYNIType_var _types;
     ByName<ZYNIType_var> _typesByName;
     ByName<ByName<ZYNIQynSignature_var>> _functionsByType;
-    ZYNListValZYNUnicodeString _packages;
 };
 
 /// The built-in types of parameters, and the making of signatures.

@@ -16,6 +16,7 @@ class ZYNIInstanceListener : public virtual ZYNBaseUnknown
     virtual ZYNStatus Removed(const ZYNIInstance_var& /*iInstance*/) { return E_NOTIMPL; }
     /// Its children changed.
     virtual ZYNStatus Modification(const ZYNIInstance_var& /*iInstance*/) { return E_NOTIMPL; }
+    /// Not sent by this platform.
     virtual ZYNStatus Instanciated(const ZYNIInstance_var& /*iInstance*/, const ZYNUnicodeString& /*iName*/,
                                    const ZYNIValue_var& /*iValue*/)
     {
@@ -37,6 +38,7 @@ class ZYNIInstanceListener : public virtual ZYNBaseUnknown
     {
         return E_NOTIMPL;
     }
+    /// Not sent: an attribute keeps its name, whatever its parameter is renamed to.
     virtual ZYNStatus AttributeRenamed(const ZYNIInstance_var& /*iInstance*/, const ZYNUnicodeString& /*iOldName*/,
                                        const ZYNUnicodeString& /*iNewName*/)
     {

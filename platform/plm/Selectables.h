@@ -9,8 +9,6 @@
 class PLMIPublication : public virtual ZYNBaseUnknown
 {
     ZYN_DECLARE_INTERFACE(PLMIPublication);
-
-    virtual ZYNUnicodeString GetPublicationName() const = 0;
 };
 
 /// What a search has found in the session.

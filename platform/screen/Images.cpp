@@ -10,6 +10,7 @@
 namespace {
 
 constexpr std::string_view kAnyObjectIcon = "I_Object";
+constexpr double kInvisible = 255; // the greatest transparency
 
 } // namespace
 
@@ -64,7 +65,7 @@ QPixmap ZYNPixelImage::ToPixmap(int iSide) const
     QPixmap pixmap(iSide, iSide);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    painter.setOpacity(1 - _transparency / 255.0);
+    painter.setOpacity(1 - _transparency / kInvisible);
     painter.drawImage(0, 0, _image->scaled(iSide, iSide, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     painter.end();
     return pixmap;

@@ -18,6 +18,9 @@
 
 namespace {
 
+/// What the main window opens at, before the user has moved its edges.
+constexpr QSize kFirstMainWindowSize(1100, 720);
+
 QPalette LightPalette()
 {
     QPalette palette(QColor(0xf1, 0xf3, 0xf6), QColor(0xf6, 0xf7, 0xf9));
@@ -159,7 +162,7 @@ QMainWindow& ZYNScreen::GetMainWindow()
         _state->mainWindow->setObjectName("MainWindow");
         _state->mainWindow->setDockOptions({});
         _state->mainWindow->setCentralWidget(new QWidget);
-        _state->mainWindow->resize(1100, 720);
+        _state->mainWindow->resize(kFirstMainWindowSize);
     }
     return *_state->mainWindow;
 }

@@ -14,6 +14,9 @@ namespace {
 constexpr int kScrolledMargin = 4;
 constexpr int kGroupMargin = 6;
 constexpr int kBodyMargin = 4;
+// How much darker than the band, in percent: a header under the mouse, and the rule below a plain one.
+constexpr int kHoveredShade = 105;
+constexpr int kRuleShade = 115;
 
 /// An expander's header: an arrow and a bold caption, on a shaded band or above a rule.
 class HeaderButton final : public ZYNCroppedButton
@@ -60,9 +63,9 @@ private:
     {
         const QColor band = palette().color(QPalette::AlternateBase);
         if (_banded || underMouse())
-            ioPainter.fillRect(rect(), _banded && underMouse() ? band.darker(105) : band);
+            ioPainter.fillRect(rect(), _banded && underMouse() ? band.darker(kHoveredShade) : band);
         if (!_banded)
-            ioPainter.fillRect(0, height() - 1, width(), 1, band.darker(115));
+            ioPainter.fillRect(0, height() - 1, width(), 1, band.darker(kRuleShade));
     }
 
     void PaintArrow(QPainter& ioPainter, QColor iInk) const

@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kFloatingHeight = 560;
 constexpr QSize kTitleIconSize(16, 16);
+constexpr QMargins kTitleMargins(8, 3, 3, 3);
+constexpr int kTitleSpacing = 2;
+constexpr int kGapAfterIcon = 4;
 
 } // namespace
 
@@ -29,9 +32,9 @@ public:
         icon->hide();
 
         auto* const row = new QHBoxLayout(this);
-        row->setContentsMargins(8, 3, 3, 3);
-        row->setSpacing(2);
-        icon->setContentsMargins(0, 0, 4, 0);
+        row->setContentsMargins(kTitleMargins);
+        row->setSpacing(kTitleSpacing);
+        icon->setContentsMargins(0, 0, kGapAfterIcon, 0);
         row->addWidget(icon);
         row->addWidget(_title, /*stretch=*/1);
 

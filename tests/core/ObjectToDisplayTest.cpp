@@ -24,9 +24,7 @@ struct Feature : ZYNBaseUnknown
 };
 
 struct Publication : PLMIPublication
-{
-    ZYNUnicodeString GetPublicationName() const override { return "Axis"; }
-};
+{};
 
 struct SearchResult : ZYNISearchObject, ZYNIOmbComponentObject
 {

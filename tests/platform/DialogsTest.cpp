@@ -345,13 +345,12 @@ TEST_F(Dialogs, SpinnerOfWholeNumbersShowsEveryDigitAndKeepsItsRange)
 {
     auto* const spinner = new ZYNDlgSpinner(dialog, "Spinner");
     spinner->UseWholeNumbers();
-    spinner->SetRange(0, 2000000);
     spinner->SetValue(1000000);
     Listen(ZYNDlgSpinner::kModified, "edit");
     Show();
 
     Enter("Spinner", "3.5");
-    Enter("Spinner", "-1");
+    Enter("Spinner", "-3000000000");
     EXPECT_EQ(TextOf("Spinner"), "1000000");
     Press(FindField("Spinner"), Qt::Key_Up);
     EXPECT_EQ(spinner->GetValue(), 1000001);
@@ -500,7 +499,7 @@ TEST_F(DateCombo, KeepsTheExactMomentUntilTheUserGivesAnother)
     EXPECT_THAT(Heard(), IsEmpty());
 
     Enter("Date", "1969-07-20");
-    EXPECT_EQ(combo->GetDateText(), "1969-07-20 12:00:00");
+    EXPECT_EQ(combo->GetDate(), ZYNTime::Parse("1969-07-20 12:00:00"));
     Choose("Date", "Today");
     EXPECT_EQ(TextOf("Date"), ZYNTime::Now().ConvertToString("%x 12:00:00"));
     Enter("Date", "");

@@ -14,13 +14,14 @@ class ParameterEditor : public ApplicationTest
 {
 protected:
     void Edit(const ZYNIType_var& iType, const ZYNDatum& iValue,
-              ZYNParameterEditorOptions iOptions = ZYNParameterEditorOptions::Standard)
+              ZYNParameterEditorOptions iOptions = ZYNParameterEditorOptions::Standard, double iStep = 0)
     {
         if (_window)
             _window->Destroy();
         _window = new ZYNDlgDialog(ZYNGetMainWindow(), "Window");
         _parameter = ZYNIQynParmFactory::CreateLiteral(iType, "Parameter");
         _parameter->Valuate(iValue);
+        _parameter->SetStep(iStep);
         ZYNEditParameter(_window, "Field", _parameter, iOptions);
         _window->SetShown(true);
         RunUntilIdle();
@@ -37,6 +38,10 @@ TEST_F(ParameterEditor, ANumberIsSteppedOrOnlyTyped)
     Edit(TypeNamed("Integer"), 4);
     Press(Find<QAbstractSpinBox>("Field"), Qt::Key_Up);
     EXPECT_EQ(_parameter->Content(), 5);
+
+    Edit(TypeNamed("Real"), 4.0, ZYNParameterEditorOptions::Standard, 0.25);
+    Press(Find<QAbstractSpinBox>("Field"), Qt::Key_Up);
+    EXPECT_EQ(_parameter->Content(), 4.25);
 
     Edit(TypeNamed("Integer"), 4, ZYNParameterEditorOptions::Plain);
     Enter(Find<QLineEdit>("Field"), "4.5");

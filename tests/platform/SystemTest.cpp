@@ -1,5 +1,6 @@
 #include "tests/support/Environment.h"
 
+#include "platform/knowledge/Unit.h"
 #include "platform/system/Files.h"
 #include "platform/system/MsgCatalog.h"
 #include "platform/system/Runtime.h"
@@ -7,12 +8,15 @@
 
 #include <gmock/gmock.h>
 
+#include <clocale>
+
 using testing::ElementsAre;
 
 TEST(List, CountsFromOneAndCopiesAreIndependent)
 {
     const ZYNListValZYNString original = {"a", "b"};
     ZYNListValZYNString copy = original;
+    EXPECT_EQ(copy.begin(), original.begin()); // shared until written
     copy.InsertAt(3, "c");
     copy.Set(1, "z");
     copy.RemoveValue("b");
@@ -30,6 +34,9 @@ TEST(String, CountsCharactersAndCopiesAreIndependent)
 {
     const ZYNUnicodeString original = "é🔩x";
     ZYNUnicodeString copy = original;
+    EXPECT_EQ(copy.CStr(), original.CStr()); // shared until written
+    EXPECT_NE(copy.Compare("é🔩x"), 0);
+    EXPECT_EQ(copy.Compare("é🔩"), 0);
     copy += copy;
     copy += copy;
 
@@ -38,6 +45,10 @@ TEST(String, CountsCharactersAndCopiesAreIndependent)
     EXPECT_EQ(original.SubString(1, 1), "🔩");
     EXPECT_EQ(original.ToUpper(), ZYNString("É🔩X"));
     EXPECT_THAT(ZYNToken("@a@@b@").GetRemainingTokens("@"), ElementsAre("a", "b"));
+    ZYNToken token("a;;b");
+    EXPECT_EQ(token.GetNextToken(";"), "a");
+    EXPECT_EQ(token.GetNextToken(";"), "b");
+    EXPECT_EQ(token.GetNextToken(";"), "");
     EXPECT_THAT(ZYNUnicodeString(";a;;").Split(";"), ElementsAre("", "a", "", ""));
 }
 
@@ -51,6 +62,20 @@ TEST(String, NumbersComeBackExactlyAndOnlyNumbersAreRead)
     for (const ZYNUnicodeString text : {"", "1,5", "1.5x", "inf", "nan", "1e999", "+-1"})
         EXPECT_FALSE(text.ConvertToNum<double>()) << text;
     EXPECT_FALSE(ZYNUnicodeString("2147483648").ConvertToNum<int>());
+}
+
+TEST(String, NumbersAreReadAndWrittenTheSameUnderADecimalComma)
+{
+    WITH_SWITCHES("LOCPATH=" BRINDLEMARK_LOCALES, "LC_ALL=de_DE.UTF-8");
+    ASSERT_TRUE(std::setlocale(LC_ALL, ""));
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+
+    EXPECT_EQ(ZYNUnicodeString::BuildFromNum(0.1 + 0.2).ConvertToNum<double>(), 0.1 + 0.2);
+    EXPECT_EQ(ZYNUnicodeString::BuildFromNum(1.5), "1.5");
+    EXPECT_FALSE(ZYNUnicodeString("1,5").ConvertToNum<double>());
+    EXPECT_EQ(Make<ZYNIQynUnit>("mm", 1, 1000)->Show(0.0125), "12.5 mm");
+    const ZYNTime time = ZYNTime::Parse("2024-05-01 10:30:00").value();
+    EXPECT_EQ(time.ConvertToString(time.GetExactFormat()), "2024-05-01 10:30:00");
 }
 
 TEST(Time, ReadsWhatItWritesAndRefusesDaysThatDoNotExist)
