@@ -1,3 +1,4 @@
+#include "core/InternalAttributes.h"
 #include "core/ZYNPLMFrameServices.h"
 #include "core/ZYNPLMMngtBLCheckError.h"
 
@@ -76,9 +77,10 @@ public:
 
     void CheckMandatoryAttributes()
     {
+        // An attribute named as internal is on no page, so nobody could give it a value.
         for (const Group& group : _groups)
             for (const ZYNAttributeInfos& attribute : group.attributes)
-                if (IsMissing(attribute))
+                if (!Internal::IsInternal(attribute.Name()) && IsMissing(attribute))
                     AddOwnFinding(
                         "UndefinedMandatory", group.tag,
                         ZYNQynObjectAttrReadServices::GetAttributeNLSNameFromObject(_proxy, attribute.Name()));

@@ -1,5 +1,6 @@
 #include "core/ZYNPLMProxyFrameModel.h"
 
+#include "core/InternalAttributes.h"
 #include "core/Switches.h"
 #include "core/ZYNPLMFrameServices.h"
 
@@ -183,8 +184,11 @@ ZYNStatus ZYNPLMProxyFrameModel::GetListOfAttributes(ZYNListValZYNString& oNames
 
 ZYNStatus ZYNPLMProxyFrameModel::GetListOfMandatoryAttributes(ZYNListValZYNString& oNames)
 {
+    // An attribute named as internal is on no page, so nobody could give it a value.
     oNames = NamesOf(ZYNQynPLMNavPublicServices::ListFilteredAttributesFromMaskAndObject(_proxy, MaskOf(_mode)),
-                     std::mem_fn(&ZYNAttributeInfos::IsMandatory));
+                     [](const ZYNAttributeInfos& iAttribute) {
+                         return iAttribute.IsMandatory() && !Internal::IsInternal(iAttribute.Name());
+                     });
     return S_OK;
 }
 

@@ -1,5 +1,6 @@
 #include "widget_frames/ZYNVidAttributeFilterBox.h"
 
+#include "core/InternalAttributes.h"
 #include "core/Switches.h"
 
 #include "platform/application/Layout.h"
@@ -173,8 +174,9 @@ FilterSide::Entries ZYNVidAttributeFilterBox::GetListOfAttributes(const ZYNIInst
                         : ZYNPLMGenericServices::ListFilteredAttributesFromMaskAndObject(iObject, iObject->Type(),
                                                                                          ZYNMask::Edition);
     for (const ZYNAttributeInfos& attribute : attributes)
-        entries.Append(
-            {attribute.Name(), ZYNQynObjectAttrReadServices::GetAttributeNLSNameFromObject(iObject, attribute.Name())});
+        if (!Internal::IsInternal(attribute.Name()))
+            entries.Append({attribute.Name(),
+                            ZYNQynObjectAttrReadServices::GetAttributeNLSNameFromObject(iObject, attribute.Name())});
     return entries;
 }
 

@@ -72,7 +72,8 @@ TEST_F(CheckProxyTest, MandatoryAttributesOfTheModeNeedAValue)
                            {.name = "Locked", .mandatory = true, .writable = false},
                            {.name = "V_FunctionalName", .mandatory = true},
                            {.name = "AtCreation", .mandatory = true, .masks = {ZYNMask::Creation}},
-                           {.name = "Unseen", .mandatory = true, .masks = {}}}});
+                           {.name = "Unseen", .mandatory = true, .masks = {}},
+                           {.name = "Internal_Code", .mandatory = true}}});
     const auto form =
         InstanceOf("Form", {{"Blank", "   "}, {"NoItems", ZYNDatumList()}, {"Zero", 0}, {"False", false}});
 

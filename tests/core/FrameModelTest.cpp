@@ -143,6 +143,7 @@ TEST_F(FrameModelTest, UpToLevelFourTheCheckGivesAValidityCode)
             .attributes = {{.name = "M1", .mandatory = true},
                            {.name = "M2", .mandatory = true},
                            {.name = "Fixed", .mandatory = true, .writable = false},
+                           {.name = "Internal_Code", .mandatory = true},
                            {.name = "A", .identifier = true},
                            {.name = "B", .identifier = true}}});
     const ZYNPLMValues complete = {{"M1", "x"}, {"M2", "x"}, {"A", "x"}};

@@ -361,7 +361,8 @@ TEST_F(Panel, TheFilterBoxHidesAttributesOnOKAloneAndKeepsTheEdits)
 
 TEST_F(Panel, AFilterBoxWithReorderingRemembersTheOrderBelowItsPinnedEntry)
 {
-    Define({.name = "Bolt", .attributes = {{.name = "A", .identifier = true}, {.name = "B"}, {.name = "C"}}});
+    Define({.name = "Bolt",
+            .attributes = {{.name = "A", .identifier = true}, {.name = "B"}, {.name = "C"}, {.name = "Internal_D"}}});
     const auto open = [] {
         const ZYNListValZYNUnicodeString extra = {"DisplayName"};
         auto* const box = new ZYNVidAttributeFilterBox;
@@ -383,6 +384,7 @@ TEST_F(Panel, AFilterBoxWithReorderingRemembersTheOrderBelowItsPinnedEntry)
 
     open();
     EXPECT_EQ(rows(), "DisplayName A* B C");
+    EXPECT_FALSE(IsOnScreen("Internal_D"));
     EXPECT_FALSE(IsOnScreen("UPA"));
     Click("UPC");
     Click("DNA");
