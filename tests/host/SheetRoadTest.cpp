@@ -259,7 +259,9 @@ TEST_F(SheetInHostTest, TheCloseBoxAndEscapeAskAboutChanges)
     const std::pair<const char*, void (*)()> ways[] = {
         {"close box", [] { Sheet().close(); }},
         {"Escape in a field", [] { Press(SheetField("Name"), Qt::Key_Escape); }}};
-    for (const auto& [way, leave] : ways) {
+    for (const auto& entry : ways) {
+        const char* const way = entry.first;
+        void (*const leave)() = entry.second;
         const auto close = [&](const char* iAnswer = nullptr) {
             if (iAnswer)
                 boxes.Answer(iAnswer);
