@@ -48,6 +48,15 @@ class ZYNScreenWidget : public ZYNCommand
     ZYNScreenWidget* GetContainer() const { return _container; }
     const ZYNGridCell& GetCell() const { return _cell; }
 
+    /// The fields that `TakeFocus` looks for.
+    enum class FocusTarget {
+        AnyField,  ///< any that takes the focus, such as a combo or a check button
+        TypedText, ///< one that the user can type into; a combo that only offers its lines is none
+    };
+    /// Gives the keyboard focus to the first such field in this widget, in the order of the Tab key, that is shown
+    /// and enabled; in a window that is not active, for when it is. False when there is none.
+    bool TakeFocus(FocusTarget iTarget = FocusTarget::AnyField);
+
     /// Null for a bare layout.
     QWidget* GetNative() const { return _native; }
     /// The widget whose native that is, if any.
