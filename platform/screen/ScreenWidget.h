@@ -3,6 +3,8 @@
 #include "platform/modeler/Command.h"
 #include "platform/screen/Grid.h"
 
+#include <concepts>
+
 class QWidget;
 
 /// The base of both toolkits' widgets. One that draws something owns a Qt widget, its *native*. One without a
@@ -83,14 +85,16 @@ protected:
     /// Has the widget's grid fill that Qt widget, which is the native or lies in it, and has no layout yet.
     void SetCanvas(QWidget& ioCanvas);
 
-    /// Wraps what is handed to Qt as a callback: it is not called once the widget is destroyed, and the widget
-    /// stays valid while it runs. It takes no arguments.
+    /// Wraps what is handed to Qt or to a field as a callback: it is not called once the widget is destroyed, and
+    /// the widget stays valid while it runs. It takes the arguments that the callback takes.
     template <class Callback>
     auto Guard(Callback iCallback)
     {
-        return [widget = ZYNWeakHandle(this), callback = std::move(iCallback)] {
+        return [widget = ZYNWeakHandle(this), callback = std::move(iCallback)](auto&&... iArguments)
+            requires std::invocable<Callback&, decltype(iArguments)...>
+        {
             if (const ZYNCommand_var alive = widget.Get())
-                callback();
+                callback(std::forward<decltype(iArguments)>(iArguments)...);
         };
     }
 
