@@ -8,13 +8,6 @@
 #include "platform/application/Frame.h"
 #include "platform/dialogs/Controls.h"
 #include "platform/dialogs/Editors.h"
-#include "platform/screen/Natives.h"
-
-#include <QAbstractSpinBox>
-#include <QComboBox>
-#include <QCoreApplication>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 
 #include <algorithm>
 
@@ -40,26 +33,6 @@ ZYNDialog* NewFrameArea(ZYNDialog* iParent)
     area->SetGridColumnResizable(0);
     area->SetGridRowResizable(0);
     return area;
-}
-
-/// A field of the window that the user can type into at once. A combo that only offers its lines is none.
-bool TakesInput(const QWidget& iWidget, const QWidget& iWindow)
-{
-    const auto* const combo = qobject_cast<const QComboBox*>(&iWidget);
-    const bool isField = qobject_cast<const QLineEdit*>(&iWidget) || qobject_cast<const QPlainTextEdit*>(&iWidget) ||
-                         qobject_cast<const QAbstractSpinBox*>(&iWidget) || (combo && combo->isEditable());
-    return isField && iWidget.isEnabled() && iWidget.isVisibleTo(&iWindow) && (iWidget.focusPolicy() & Qt::TabFocus) &&
-           !iWidget.property("readOnly").toBool();
-}
-
-/// Whether the native lies in the widget, which may share its canvas with others.
-bool LiesIn(const ZYNScreenWidget& iWidget, const QWidget* iNative)
-{
-    for (const QWidget* native = iNative; native && !native->isWindow(); native = native->parentWidget())
-        for (const ZYNScreenWidget* owner = ZYNScreenWidget::FromNative(native); owner; owner = owner->GetContainer())
-            if (owner == &iWidget)
-                return true;
-    return false;
 }
 
 } // namespace
@@ -152,18 +125,8 @@ void NewObjectDialog::BuildFrame()
 
 void NewObjectDialog::FocusFirstField() const
 {
-    QWidget* const window = GetNative();
-    if (!window || !_frameArea) // no type can be created
-        return;
-
-    // A row's field is shown once its grid is laid out.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    ZYNNatives::Get().UpdateTabOrder(*window);
-    for (QWidget* next = window->nextInFocusChain(); next != window; next = next->nextInFocusChain())
-        if (TakesInput(*next, *window) && LiesIn(*_frameArea, next)) {
-            next->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+    if (_frameArea) // else no type can be created
+        _frameArea->TakeFocus(ZYNScreenWidget::FocusTarget::TypedText);
 }
 
 bool NewObjectDialog::IsInitialised() const

@@ -4,10 +4,6 @@
 #include "platform/dialogs/Windows.h"
 #include "platform/system/MsgCatalog.h"
 
-#include <QWidget>
-
-#include <algorithm>
-
 namespace {
 
 ZYNUnicodeString FindInCatalogsOf(const ZYNCommand& iOwner, std::string_view iKey)
@@ -154,16 +150,6 @@ DRECT ZYNDialog::GetRectDimensions()
 void ZYNDialog::SetSensitivity(ZYNDlgSensitivity iSensitivity)
 {
     SetEnabled(iSensitivity == ZYNDlgSensitivity::Sensitive);
-}
-
-bool ZYNDialog::TakeFocus()
-{
-    if (QWidget* const native = GetNative(); native && native->isEnabled() && (native->focusPolicy() & Qt::TabFocus)) {
-        native->setFocus(Qt::OtherFocusReason);
-        return true;
-    }
-    return std::ranges::any_of(GetChildWidgets(),
-                               [](ZYNDialog* iChild) { return iChild->IsShown() && iChild->TakeFocus(); });
 }
 
 ZYNUnicodeString ZYNDialog::FindResource(std::string_view iProperty) const

@@ -54,9 +54,6 @@ class ZYNDialog : public ZYNScreenWidget
     ZYNDlgVisibility GetVisibility() const { return IsShown() ? ZYNDlgVisibility::Shown : ZYNDlgVisibility::Hidden; }
     void SetVisibility(ZYNDlgVisibility iVisibility) { SetShown(iVisibility == ZYNDlgVisibility::Shown); }
     virtual void SetSensitivity(ZYNDlgSensitivity iSensitivity);
-    /// Gives the keyboard focus to the first widget in it that is shown and takes the focus, in a shown window; in
-    /// one that is not active, for when it is. False when there is none.
-    bool TakeFocus();
 
     /// Until one is set, the resource "Title" (see `FindResource`); a label, a button or a menu item that has none
     /// shows its name.

@@ -302,10 +302,7 @@ ZYNDlgSpinner::ZYNDlgSpinner(ZYNDialog* iParent, ZYNString iName, ZYNDlgStyle iS
     if (!HasStyle(ZYNDlgStyle::TypedEntry))
         _spinner.findChild<QLineEdit*>()->setReadOnly(true);
     _spinner.onEdited = Guard([this] { Notify(kModified); });
-    _spinner.onRefused = [spinner = ZYNWeakHandle(this)](const ZYNUnicodeString& iText) {
-        if (const ZYNCommand_var alive = spinner.Get())
-            spinner->_refusal.Refuse(*spinner.Get(), iText);
-    };
+    _spinner.onRefused = Guard([this](const ZYNUnicodeString& iText) { _refusal.Refuse(*this, iText); });
 }
 
 void ZYNDlgSpinner::SetStep(double iStep)

@@ -42,7 +42,7 @@ class ZYNDlgDialog : public ZYNDlgLayout
     DRECT GetRectDimensions() override;
 
 protected:
-    /// Announces a standard button.
+    /// Announces a standard button once the edit in the focused field is finished; OK and Apply not while held.
     void OnButton(ZYNEvent iEvent);
     /// What Escape announces: Cancel where there is that button, else the close box.
     virtual ZYNEvent GetEscapeEvent() const;

@@ -8,6 +8,18 @@
 
 #include <QApplication>
 
+namespace {
+
+bool TakesTypedText(const QWidget& iNative)
+{
+    const auto* const combo = qobject_cast<const QComboBox*>(&iNative);
+    const bool isField = qobject_cast<const QLineEdit*>(&iNative) || qobject_cast<const QPlainTextEdit*>(&iNative) ||
+                         qobject_cast<const QAbstractSpinBox*>(&iNative) || (combo && combo->isEditable());
+    return isField && !iNative.property("readOnly").toBool();
+}
+
+} // namespace
+
 ZYNScreenWidget::ZYNScreenWidget(ZYNCommand* iFather, ZYNString iName) : ZYNCommand(iFather, std::move(iName))
 {
     ZYNScreen::Get();
@@ -178,6 +190,28 @@ void ZYNScreenWidget::LetGoOfFocus()
         ZYNScreen::FinishEdit();
     if (QWidget* const focused = QApplication::focusWidget(); Holds(focused))
         focused->clearFocus();
+}
+
+bool ZYNScreenWidget::TakeFocus(FocusTarget iTarget)
+{
+    QWidget* const canvas = _native ? _native : GuessCanvas();
+    if (!canvas)
+        return false;
+
+    // A field is shown once its grid is laid out.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QWidget& window = *canvas->window();
+    ZYNNatives::Get().UpdateTabOrder(window);
+    const auto takes = [&](const QWidget& iNative) {
+        return iNative.isEnabled() && iNative.isVisibleTo(&window) && (iNative.focusPolicy() & Qt::TabFocus) &&
+               (iTarget == FocusTarget::AnyField || TakesTypedText(iNative));
+    };
+    for (QWidget* next = window.nextInFocusChain(); next != &window; next = next->nextInFocusChain())
+        if (takes(*next) && Holds(next)) {
+            next->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    return false;
 }
 
 bool ZYNScreenWidget::Holds(const QWidget* iNative) const

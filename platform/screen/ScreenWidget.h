@@ -3,6 +3,8 @@
 #include "platform/modeler/Command.h"
 #include "platform/screen/Grid.h"
 
+#include <concepts>
+
 class QWidget;
 
 /// The base of both toolkits' widgets. One that draws something owns a Qt widget, its *native*. One without a
@@ -48,6 +50,15 @@ class ZYNScreenWidget : public ZYNCommand
     ZYNScreenWidget* GetContainer() const { return _container; }
     const ZYNGridCell& GetCell() const { return _cell; }
 
+    /// The fields that `TakeFocus` looks for.
+    enum class FocusTarget {
+        AnyField,  ///< any that takes the focus, such as a combo or a check button
+        TypedText, ///< one that the user can type into; a combo that only offers its lines is none
+    };
+    /// Gives the keyboard focus to the first such field in this widget, in the order of the Tab key, that is shown
+    /// and enabled; in a window that is not active, for when it is. False when there is none.
+    bool TakeFocus(FocusTarget iTarget = FocusTarget::AnyField);
+
     /// Null for a bare layout.
     QWidget* GetNative() const { return _native; }
     /// The widget whose native that is, if any.
@@ -74,14 +85,16 @@ protected:
     /// Has the widget's grid fill that Qt widget, which is the native or lies in it, and has no layout yet.
     void SetCanvas(QWidget& ioCanvas);
 
-    /// Wraps what is handed to Qt as a callback: it is not called once the widget is destroyed, and the widget
-    /// stays valid while it runs. It takes no arguments.
+    /// Wraps what is handed to Qt or to a field as a callback: it is not called once the widget is destroyed, and
+    /// the widget stays valid while it runs. It takes the arguments that the callback takes.
     template <class Callback>
     auto Guard(Callback iCallback)
     {
-        return [widget = ZYNWeakHandle(this), callback = std::move(iCallback)] {
+        return [widget = ZYNWeakHandle(this), callback = std::move(iCallback)](auto&&... iArguments)
+            requires std::invocable<Callback&, decltype(iArguments)...>
+        {
             if (const ZYNCommand_var alive = widget.Get())
-                callback();
+                callback(std::forward<decltype(iArguments)>(iArguments)...);
         };
     }
 

@@ -127,12 +127,10 @@ ZYNVidCtlAbstractSpinBox::ZYNVidCtlAbstractSpinBox(ZYNCommand* iFather, ZYNStrin
       _spin(CreateNative<ZYNSpinField>(iIntegral ? ZYNSpinField::Kind::Integer : ZYNSpinField::Kind::Real))
 {
     Follow(_spin);
-    _spin.onRefused = [box = ZYNWeakHandle(this)](const ZYNUnicodeString& iText) {
-        if (const ZYNCommand_var alive = box.Get()) {
-            box->_refused = iText;
-            box->Notify(TextRefused());
-        }
-    };
+    _spin.onRefused = Guard([this](const ZYNUnicodeString& iText) {
+        _refused = iText;
+        Notify(TextRefused());
+    });
     _spin.SetValue(0);
 }
 

@@ -27,3 +27,8 @@ enum class Level {
 
 /// Whether the behaviour level of this moment has reached the given one.
 bool HasLevel(Level iLevel);
+/// Whether a behaviour level that the caller read once has reached the given one.
+constexpr bool Reaches(int iRecordLevel, Level iLevel)
+{
+    return iRecordLevel >= static_cast<int>(iLevel);
+}

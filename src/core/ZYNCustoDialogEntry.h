@@ -11,7 +11,7 @@ struct ZYNCustoDialogEntry
         : key(KeyOf(iTypeName, iContext)), value(std::move(iValue))
     {}
 
-    /// The key under which the table keeps the dialog of a type; a context other than the two has a key of its own.
+    /// The key under which the table keeps the dialog of a type; a context other than the two counts as none.
     static ZYNUnicodeString KeyOf(std::string_view iTypeName, std::string_view iContext)
     {
         return ZYNUnicodeString("EditFrm_") + KeyPartOf(iContext) + iTypeName;

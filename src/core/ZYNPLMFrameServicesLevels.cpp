@@ -59,7 +59,7 @@ bool ShowsGenericEditor(ZYNPathElement* iPath, const char* iEditorClass)
 
 bool HasLevel(Level iLevel)
 {
-    return ZYNPLMFrameServices::GetRecordLevel() >= static_cast<int>(iLevel);
+    return Reaches(ZYNPLMFrameServices::GetRecordLevel(), iLevel);
 }
 
 int ZYNPLMFrameServices::GetRecordLevel()

@@ -161,7 +161,7 @@ ZYNStatus ZYNPLMMngtBLCheckError::Format(ZYNUnicodeString& oText, FormatMode iMo
             oText += kSeparator;
         oText += Heading(entry.code, entry.label);
         // A reason that starts a line stands alone.
-        if (!entry.reason.IsEmpty() && oText.GetLengthInChar() > 1 && !oText.EndsWith("\n"))
+        if (!entry.reason.IsEmpty() && !oText.IsEmpty() && !oText.EndsWith("\n"))
             oText += " : ";
         oText += entry.reason + "\n";
     }

@@ -25,7 +25,7 @@ ZYNListValZYNString ListUsualEditors()
         {Level::RequirementEditor, "ZYNRequirementProxyPropertiesEditor"}};
     const int current = ZYNPLMFrameServices::GetRecordLevel(); // once, so that one list has one level
     for (const auto& [level, editor] : kByLevel)
-        if (current >= static_cast<int>(level))
+        if (Reaches(current, level))
             editors.Append(editor);
 
     editors.AppendAll({"ZYNPLMCfgEffPropertyEditor", "ZYNPLMValidityEditor", "ZYNPLMValidityQELEditor",

@@ -1,5 +1,6 @@
 #include "tests/host/HostFixture.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -54,4 +55,14 @@ void HostTest::ClickRow(std::string_view iList, std::string_view iName, Qt::Keyb
     list.scrollToItem(item);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, iModifiers, list.visualItemRect(item).center());
     RunUntilIdle();
+}
+
+void HostTest::TypeAtOnce(std::string_view iWindow, std::string_view iText)
+{
+    Find(iWindow).activateWindow();
+    RunUntilIdle();
+    QWidget* const focused = QApplication::focusWidget();
+    if (!focused)
+        throw std::runtime_error("nothing has the focus in " + std::string(iWindow));
+    QTest::keyClicks(focused, ToQt(iText));
 }

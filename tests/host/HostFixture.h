@@ -24,6 +24,10 @@ protected:
     /// Clicks the first row of that name. Throws when there is none.
     static void ClickRow(std::string_view iList, std::string_view iName, Qt::KeyboardModifiers iModifiers = {});
 
+    /// Activates the window of that name and types into whatever has the focus, as a user does who types at once.
+    /// Throws when nothing has it.
+    static void TypeAtOnce(std::string_view iWindow, std::string_view iText);
+
 private:
     TemporaryFolder _home;
     ScopedVariable _dataFolder{"XDG_DATA_HOME", (_home.Path() + "/data").CStr()};

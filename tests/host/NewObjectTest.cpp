@@ -2,8 +2,6 @@
 
 #include "platform/dialogs/Dialog.h"
 
-#include <QApplication>
-#include <QTest>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -99,10 +97,7 @@ TEST_F(NewObjectTest, WhatIsTypedAtOnceGoesIntoTheFirstFieldThatCanBeChanged)
         Start(arguments);
         if (arguments.IsEmpty())
             Click("New");
-        Dialog().activateWindow();
-        RunUntilIdle();
-        ASSERT_TRUE(QApplication::focusWidget());
-        QTest::keyClicks(QApplication::focusWidget(), "Winch");
+        TypeAtOnce("NewObjectDialog", "Winch");
         EXPECT_EQ(TextOf("Name"), "Winch") << arguments.Size();
     }
 

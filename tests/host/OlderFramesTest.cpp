@@ -1,7 +1,5 @@
 #include "tests/host/HostFixture.h"
 
-#include <QApplication>
-#include <QTest>
 #include <gmock/gmock.h>
 
 using testing::Contains;
@@ -59,10 +57,7 @@ TEST_P(OlderFramesTest, WhatIsTypedInNewAtOnceGoesIntoTheName)
 {
     // The type line and the environment come first, which take no text.
     Start({"--open", "new:Part"});
-    Find("NewObjectDialog").activateWindow();
-    RunUntilIdle();
-    ASSERT_TRUE(QApplication::focusWidget());
-    QTest::keyClicks(QApplication::focusWidget(), "Washer");
+    TypeAtOnce("NewObjectDialog", "Washer");
     EXPECT_EQ(TextOf("zoneName"), "Washer");
 }
 

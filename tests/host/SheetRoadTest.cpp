@@ -224,11 +224,16 @@ TEST_F(SheetInHostTest, ThePreviewIsSharp)
 {
     // The soft rim of a shape is a pixel wide at any size, so a picture of twice the side has twice as many pixels
     // in it. One that is blown up from the smaller has a rim twice as wide again.
+    // A pixel of the rim is neither nearly clear nor nearly solid.
+    constexpr int kNearlyClear = 24;
+    constexpr int kNearlySolid = 231;
     const auto rimOf = [](const QImage& iPicture) {
         int pixels = 0;
         for (int y = 0; y < iPicture.height(); ++y)
-            for (int x = 0; x < iPicture.width(); ++x)
-                pixels += iPicture.pixelColor(x, y).alpha() > 24 && iPicture.pixelColor(x, y).alpha() < 231;
+            for (int x = 0; x < iPicture.width(); ++x) {
+                const int alpha = iPicture.pixelColor(x, y).alpha();
+                pixels += alpha > kNearlyClear && alpha < kNearlySolid;
+            }
         return pixels;
     };
     Start({"--select", "pawl", "--open", "sheet"});
