@@ -8,6 +8,8 @@
 
 #include <QApplication>
 
+#include <memory>
+
 namespace {
 
 /// The frame and the padding around a field's text.
@@ -41,6 +43,28 @@ private:
     QObject _connected;
 };
 
+/// Holds a window's OK and Apply for as long as it lives, however the task that keeps it ends.
+class ButtonHold
+{
+public:
+    explicit ButtonHold(ZYNWeakHandle<ZYNDlgDialog> iWindow) : _window(std::move(iWindow))
+    {
+        if (_window)
+            _window->HoldButtons(true);
+    }
+    ~ButtonHold()
+    {
+        if (_window)
+            _window->HoldButtons(false);
+    }
+
+    ButtonHold(const ButtonHold&) = delete;
+    ButtonHold& operator=(const ButtonHold&) = delete;
+
+private:
+    ZYNWeakHandle<ZYNDlgDialog> _window;
+};
+
 } // namespace
 
 void ZYNDlgRefusal::Refuse(ZYNDialog& ioField, const ZYNUnicodeString& iText) const
@@ -50,15 +74,13 @@ void ZYNDlgRefusal::Refuse(ZYNDialog& ioField, const ZYNUnicodeString& iText) co
 
     const ZYNWeakHandle<ZYNDialog> field = &ioField;
     const ZYNWeakHandle<ZYNDlgDialog> window = ioField.GetFatherWindow();
-    if (window)
-        window->HoldButtons(true);
-    ZYNMainLoop::Get().Post([field, window, iText, callback = _callback] {
+    auto hold = std::make_shared<ButtonHold>(window);
+    ZYNMainLoop::Get().Post([field, window, iText, callback = _callback, hold = std::move(hold)]() mutable {
         const bool going = !field || field->IsDestructionRequested() ||
                            (window && (window->IsDestructionRequested() || !window->IsShown()));
         if (!going)
             callback(iText);
-        if (window)
-            window->HoldButtons(false);
+        hold.reset();
     });
 }
 
