@@ -146,7 +146,7 @@ ZYNStatus ZYNPLMMngtBLCheckError::GetErrors(ZYNRawCollint& oCodes, ZYNListValZYN
 
 bool ZYNPLMMngtBLCheckError::HasError() const
 {
-    return std::ranges::find(_entries, kError, &Entry::code) != _entries.end();
+    return std::ranges::any_of(_entries, [](const Entry& iEntry) { return iEntry.code != kWarning; });
 }
 
 ZYNStatus ZYNPLMMngtBLCheckError::Format(ZYNUnicodeString& oText, FormatMode iMode) const

@@ -277,6 +277,16 @@ TEST_F(CollectorTest, AReasonTakesAColonOnlyAfterMoreThanOneCharacter)
     }
 }
 
+TEST_F(CollectorTest, EveryCodeButTheWarningsIsAnError)
+{
+    for (const int code : {Collector::kWarning, Collector::kError, 2, -1}) {
+        const auto collector = Make<Collector>("CheckError", kCheckCatalog);
+        collector->AddError(code, "Count", "Negative.");
+        EXPECT_EQ(collector->HasError(), code != Collector::kWarning) << code;
+        EXPECT_EQ(collector->HasError(), collector->GetReport().StartsWith("Error in")) << code;
+    }
+}
+
 TEST_F(CollectorTest, ReportCountsWhatComesAfterTheEighthEntry)
 {
     constexpr int kError = Collector::kError;
