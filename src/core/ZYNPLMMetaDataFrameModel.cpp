@@ -16,7 +16,8 @@ ZYNPLMFrameModel_var ModelOfThisEdition(const Arguments&... iArguments)
 } // namespace
 
 ZYNPLMMetaDataFrameModel::ZYNPLMMetaDataFrameModel(ZYNPLMProxyFrameModel* iModel)
-    : _model(iModel ? iModel : Make<ZYNPLMProxyFrameModel>(nullptr, ZYNListValZYNBaseUnknown_var()))
+    : _model(iModel ? ZYNPLMFrameModel_var(iModel)
+                    : Make<OlderFrameModel>(static_cast<ZYNIAdpType*>(nullptr), ZYNListValZYNBaseUnknown_var()))
 {}
 
 ZYNPLMMetaDataFrameModel::ZYNPLMMetaDataFrameModel(const ZYNIType_var& iType, const ZYNUnicodeString& iMode,

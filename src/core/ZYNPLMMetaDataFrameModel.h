@@ -10,7 +10,8 @@ class ZYN_EXPORT ZYNPLMMetaDataFrameModel : public ZYNCommand
 {
     ZYN_DECLARE_CLASS(ZYNPLMMetaDataFrameModel, ZYNCommand);
 
-    /// Over that model, whatever the edition; empty for null.
+    /// Over that model, whatever the edition. Without one, an empty older model: it hands out no proxy, and refuses
+    /// to write any attribute.
     explicit ZYNPLMMetaDataFrameModel(ZYNPLMProxyFrameModel* iModel);
     /// Over the proxy of a knowledge type, whatever the edition. The parameters may be null.
     ZYNPLMMetaDataFrameModel(const ZYNIType_var& iType, const ZYNUnicodeString& iMode,

@@ -146,7 +146,7 @@ ZYNStatus ZYNPLMMngtBLCheckError::GetErrors(ZYNRawCollint& oCodes, ZYNListValZYN
 
 bool ZYNPLMMngtBLCheckError::HasError() const
 {
-    return std::ranges::find(_entries, kError, &Entry::code) != _entries.end();
+    return std::ranges::any_of(_entries, [](const Entry& iEntry) { return iEntry.code != kWarning; });
 }
 
 ZYNStatus ZYNPLMMngtBLCheckError::Format(ZYNUnicodeString& oText, FormatMode iMode) const
@@ -160,8 +160,8 @@ ZYNStatus ZYNPLMMngtBLCheckError::Format(ZYNUnicodeString& oText, FormatMode iMo
         if (position > 1)
             oText += kSeparator;
         oText += Heading(entry.code, entry.label);
-        // A reason that starts a line stands alone.
-        if (!entry.reason.IsEmpty() && !oText.IsEmpty() && !oText.EndsWith("\n"))
+        // A reason that starts a line, or follows a lone character, stands without a colon.
+        if (!entry.reason.IsEmpty() && oText.GetLengthInChar() > 1 && !oText.EndsWith("\n"))
             oText += " : ";
         oText += entry.reason + "\n";
     }

@@ -62,7 +62,7 @@ class ZYN_EXPORT ZYNPLMMngtBLCheckError : public ZYNError
     ZYNStatus GetErrors(ZYNRawCollint& oCodes, ZYNListValZYNUnicodeString& oLabels,
                         ZYNListValZYNUnicodeString& oReasons) const;
     bool IsEmpty() const { return _entries.IsEmpty(); }
-    /// Whether an entry has the code `kError`.
+    /// Whether an entry has a code other than `kWarning`.
     bool HasError() const;
 
     /// The report for tooltips and boxes: the first eight entries, and how many more there are.

@@ -2,6 +2,7 @@
 
 #include "classic_frames/ZYNDlgMetaDataFrame.h"
 #include "core/Accessibility.h"
+#include "core/Proxy.h"
 #include "core/ZYNPLMFrameServices.h"
 
 #include "platform/dialogs/Controls.h"
@@ -40,12 +41,24 @@ ZYNDlgMetaDataFrame* AddMetaDataFrame(ZYNDlgFrame& ioParent, const ZYNString& iN
     return frame;
 }
 
-/// Makes the model read-only when asked, or when the attribute of that name holds the name of another user.
-void Restrict(ZYNPLMMetaDataFrameModel& ioModel, const ZYNString& iUserAttribute, bool iReadOnly)
+/// The user that the attribute names. An older model holds only the attributes of its mask, so one that it lacks is
+/// read from the object itself.
+ZYNUnicodeString UserIn(ZYNPLMMetaDataFrameModel& iModel, const ZYNIPLMComponent_var& iObject,
+                        const ZYNString& iUserAttribute)
 {
+    if (iUserAttribute.IsEmpty())
+        return {};
     ZYNIQynParm_var user;
-    ioModel.GetPLMAttrValue(iUserAttribute, user);
-    if (iReadOnly || (user && IsAnotherUser(user->AsString())))
+    if (Succeeded(iModel.GetPLMAttrValue(iUserAttribute, user)))
+        return user ? user->AsString() : ZYNUnicodeString();
+    return TextOf(As<ZYNIInstance>(iObject), iUserAttribute);
+}
+
+/// Makes the model read-only when asked, or when the attribute of that name holds the name of another user.
+void Restrict(ZYNPLMMetaDataFrameModel& ioModel, const ZYNIPLMComponent_var& iObject, const ZYNString& iUserAttribute,
+              bool iReadOnly)
+{
+    if (iReadOnly || IsAnotherUser(UserIn(ioModel, iObject, iUserAttribute)))
         MakeReadOnly(*ioModel.GetWorkingModel());
 }
 
@@ -122,9 +135,9 @@ ZYNStatus ZYNImmQELPLMAttrFrame::SetPLMObject(ZYNIPLMComponent* iObject, bool iC
 void ZYNImmQELPLMAttrFrame::ApplyRestrictions(bool iInUse)
 {
     const ZYNPLMType_var type = ZYNPLMType::GetPLMTypeFromAdpType(ZYNQELNavPLMServices::GetAdpType(_component));
-    Restrict(*_mainModel, type->GetReservedByAttributeName(), iInUse);
+    Restrict(*_mainModel, _component, type->GetReservedByAttributeName(), iInUse);
     for (const Extension& extension : _extensions)
-        Restrict(*extension.model, type->GetOwnerAttributeName(), iInUse);
+        Restrict(*extension.model, extension.component, type->GetOwnerAttributeName(), iInUse);
 }
 
 void ZYNImmQELPLMAttrFrame::CreateExtMetaFrame(const Extension& iExtension, int iRow)

@@ -3,6 +3,7 @@
 #include "core/ZYNPLMFrameServices.h"
 #include "core/ZYNPLMMngtBLCheckError.h"
 #include "tests/support/Application.h"
+#include "tests/support/Environment.h"
 
 #include "platform/plm/Facts.h"
 
@@ -259,6 +260,31 @@ TEST_F(CollectorTest, ReportNamesTheObjectOnceItIsKnown)
                                            "\nWarning about Ratio of bolt : High.\n" + kRule +
                                            "\nError in Name of bolt\n");
     EXPECT_EQ(EntriesOf(As<Collector>(_collector->CloneSelf())), EntriesOf(_collector));
+}
+
+TEST_F(CollectorTest, AReasonTakesAColonOnlyAfterMoreThanOneCharacter)
+{
+    // Without the catalog's words, the report begins with the label itself.
+    const TemporaryFolder folder;
+    folder.Write("resources/catalogs/ZYNPLMCheckProxyMsg.msg", "# no words\n");
+    const ScopedVariable installation{"ZYNInstallPath", folder.Path().CStr()};
+
+    using Case = std::pair<const char*, std::string>;
+    for (const auto& [label, report] : {Case{"X", "XHigh.\n"}, {"XY", "XY : High.\n"}, {"", "High.\n"}}) {
+        const auto collector = Make<Collector>("CheckError", kCheckCatalog);
+        collector->AddError(Collector::kError, label, "High.");
+        EXPECT_EQ(collector->GetReport(), report) << label;
+    }
+}
+
+TEST_F(CollectorTest, EveryCodeButTheWarningsIsAnError)
+{
+    for (const int code : {Collector::kWarning, Collector::kError, 2, -1}) {
+        const auto collector = Make<Collector>("CheckError", kCheckCatalog);
+        collector->AddError(code, "Count", "Negative.");
+        EXPECT_EQ(collector->HasError(), code != Collector::kWarning) << code;
+        EXPECT_EQ(collector->HasError(), collector->GetReport().StartsWith("Error in")) << code;
+    }
 }
 
 TEST_F(CollectorTest, ReportCountsWhatComesAfterTheEighthEntry)

@@ -121,6 +121,23 @@ TEST_F(FrameModelTest, WithoutAProxyItIsEmptyButUsable)
     }
 }
 
+TEST_F(FrameModelTest, WrappingNoModelGivesOneWithoutProxyThatRefusesWrites)
+{
+    const auto empty = Make<ZYNPLMMetaDataFrameModel>(nullptr);
+    const ZYNIInstance_var earlier = Make<ZYNIInstance>(TypeNamed("TestPart"));
+    ZYNIInstance_var proxy = earlier;
+    EXPECT_EQ(empty->GetProxy(proxy), S_OK);
+    EXPECT_EQ(proxy.Get(), earlier.Get());
+    const auto listener = Make<ZYNPLMProxyListener>(ModeCode::Edition);
+    ZYNPLMProxyListener* kept = listener.Get();
+    EXPECT_EQ(empty->GetProxyListenner(kept), S_OK);
+    EXPECT_EQ(kept, listener.Get());
+
+    EXPECT_EQ(empty->SetPLMAttrValue("Name", Factory::CreateString("Name", "Bolt"), false), E_FAIL);
+    EXPECT_EQ(empty->SetPLMAttributeValue("Name", Factory::CreateString("", "Bolt"), false), E_FAIL);
+    EXPECT_EQ(empty->SetPLMAttrValue("", Factory::CreateString("Name", "Bolt"), false), S_OK);
+}
+
 TEST_F(FrameModelTest, GivenValuesReachTheProxyAndMissingOnesAreCheckedApart)
 {
     Names names;

@@ -107,16 +107,35 @@ TEST_P(NavigatorFrameTest, AnObjectInUseIsReadOnlyAfterItsNotice)
     EXPECT_FALSE(IsEditable(Field("Colour")));
 }
 
+TEST_P(NavigatorFrameTest, AnObjectReservedByAnotherUserIsReadOnlyAtOnce)
+{
+    // The type's edition mask does not list who has reserved the object.
+    ReserveAsOther("bolt");
+    ASSERT_EQ(Show(Navigate("bolt")), S_OK);
+    EXPECT_FALSE(IsEditable(Field("Name")));
+    EXPECT_FALSE(IsEditable(Field("Count")));
+
+    ReserveAsOther("bolt", false);
+    ASSERT_EQ(Show(Navigate(CreatePart("nut"))), S_OK);
+    EXPECT_TRUE(IsEditable(Field("Name")));
+}
+
 TEST_P(NavigatorFrameTest, AnExtensionOfAnotherOwnerIsReadOnly)
 {
     Define({.name = "Owned", .attributes = {{.name = "Title"}, {.name = "Owner", .masks = {}}}});
     Define({.name = "Review",
             .extension = ZYNExtensionKind::Applicative,
             .attributes = {{.name = "Verdict"}, {.name = "Owner"}}});
+    // An extension whose edition mask does not list its owner.
+    Define({.name = "Audit",
+            .extension = ZYNExtensionKind::Applicative,
+            .attributes = {{.name = "Finding"}, {.name = "Owner", .masks = {}}}});
     for (const char* owner : {"ALICE", "bob"}) {
-        Show(Navigate(Create({.id = owner, .type = "Owned", .extensions = {"Review"}, .values = {{"Owner", owner}}})));
+        Show(Navigate(
+            Create({.id = owner, .type = "Owned", .extensions = {"Review", "Audit"}, .values = {{"Owner", owner}}})));
         EXPECT_TRUE(IsEditable(Field("Title")));
         EXPECT_EQ(IsEditable(Field("Verdict")), owner != std::string(kOtherUser));
+        EXPECT_EQ(IsEditable(Field("Finding")), owner != std::string(kOtherUser));
     }
 }
 
