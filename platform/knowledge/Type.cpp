@@ -163,10 +163,13 @@ void ZYNIQynMagnitude::SetCurrentUnit(const ZYNIQynUnit_var& iUnit, ZYNQynScale 
 
 std::optional<double> ZYNIQynMagnitude::Parse(const ZYNUnicodeString& iText, const ZYNIQynUnit_var& iUnit) const
 {
-    const auto read = [](const ZYNUnicodeString& iNumber, const ZYNIQynUnit& iNumberUnit) {
+    const ZYNIQynUnit& shownUnit = iUnit ? *iUnit : *GetCurrentUnit();
+    // A value that its field could only show as "inf" is none, even where base units hold it.
+    const auto read = [&shownUnit](const ZYNUnicodeString& iNumber, const ZYNIQynUnit& iNumberUnit) {
         const std::optional<double> number = iNumber.ConvertToNum<double>();
         const double mks = iNumberUnit.ConvertToMks(number.value_or(0));
-        return number && std::isfinite(mks) ? std::optional(mks) : std::nullopt;
+        return number && std::isfinite(mks) && std::isfinite(shownUnit.ConvertFromMks(mks)) ? std::optional(mks)
+                                                                                            : std::nullopt;
     };
 
     const ZYNUnicodeString text = iText.Strip();
@@ -177,7 +180,7 @@ std::optional<double> ZYNIQynMagnitude::Parse(const ZYNUnicodeString& iText, con
         if (const std::optional<double> mks = read(text.View().substr(0, numberLength), *unit))
             return mks;
     }
-    return read(text, iUnit ? *iUnit : *GetCurrentUnit());
+    return read(text, shownUnit);
 }
 
 ZYNUnicodeString ZYNIQynMagnitude::Show(const ZYNDatum& iValue, const ZYNIQynUnit_var& iUnit) const

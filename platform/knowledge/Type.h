@@ -160,7 +160,7 @@ class ZYNIQynMagnitude : public ZYNIType
     void SetCurrentUnit(const ZYNIQynUnit_var& iUnit, ZYNQynScale iScale = kNormalScale);
 
     /// The base-unit value of what a user typed: "12.5 mm", "1in", or a bare number, which is in `iUnit` or
-    /// else in the current unit.
+    /// else in the current unit. That unit shows the value, so it must be finite there as well as in base units.
     std::optional<double> Parse(const ZYNUnicodeString& iText, const ZYNIQynUnit_var& iUnit = {}) const;
     ZYNUnicodeString Show(const ZYNDatum& iValue, const ZYNIQynUnit_var& iUnit) const override;
 

@@ -70,6 +70,6 @@ void ZYNPLMVidDlgDimensionParamFrame::Apply()
         return;
     }
     // Compared with what was shown, which may have fewer digits than what is stored.
-    if (typed != magnitude->Parse(magnitude->Show(Attribute().Number(), _shownUnit)))
+    if (typed != magnitude->Parse(magnitude->Show(Attribute().Number(), _shownUnit), _shownUnit))
         Attribute().WriteIfChanged(*typed);
 }

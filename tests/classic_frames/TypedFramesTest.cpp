@@ -412,6 +412,30 @@ TEST_F(TypedFrames, ADimensionIsShownInItsUnitAndTypedInAny)
     EXPECT_EQ(Value(), 1.0 / 3);
 }
 
+TEST_F(TypedFrames, AMagnitudeThatItsUnitCannotShowIsRefused)
+{
+    const ZYNAttributeDefinition capacity{.type = "Volume", .unit = "cm3"};
+    const std::tuple<ZYNAttributeDefinition, double, const char*> cases[] = {
+        {capacity, 2e-6, "1e400 cm3"}, // no number at all
+        {capacity, 2e-6, "1e308 m3"},  // finite in base units, not in cm3
+        {{.type = "Length"}, 2.0, "1e303 km"},
+        {{.type = "Length"}, 2.0, "1e306 km"},
+    };
+    BlockingBoxes boxes;
+    for (const auto& [attribute, stored, typed] : cases) {
+        Show(attribute, stored);
+        const std::string shown = TextOf(kDimensionField);
+        TakeJournal();
+        Enter(kDimensionField, typed);
+        const std::string told = "“" + std::string(typed) + "” is no value of this attribute in any of its units";
+        EXPECT_THAT(boxes.TakeTexts(), ElementsAre(testing::StartsWith(told))) << typed;
+        EXPECT_EQ(TextOf(kDimensionField), shown) << typed;
+        EXPECT_EQ(Value(), stored) << typed;
+        EXPECT_THAT(TakeJournal(), IsEmpty()) << typed;
+    }
+    EXPECT_EQ(TextOf(kDimensionField), "2000 mm");
+}
+
 TEST_F(TypedFrames, ADimensionHasItsUnitFromLevel12On)
 {
     ZYNRecord::StartReplay({{"PLMFrame_RecordLevel", 11}});

@@ -295,6 +295,13 @@ TEST_F(Knowledge, TypedDimensionsAreReadInTheirUnit)
     EXPECT_EQ(Magnitude("Angle")->Parse("180 deg"), std::numbers::pi);
     for (const char* text : {"", "mm", "1,5", "3 kg", "1 2 mm", "inf", "1e308 km"})
         EXPECT_FALSE(length->Parse(text)) << text;
+
+    // A value must be finite in base units and in the unit that shows it.
+    const ZYNIQynMagnitude_var volume = Magnitude("Volume");
+    EXPECT_EQ(volume->Parse("1e308 m3"), 1e308);
+    EXPECT_FALSE(volume->Parse("1e308 m3", volume->FindUnit("cm3")));
+    EXPECT_TRUE(length->Parse("1e303 km", length->FindUnit("m")));
+    EXPECT_FALSE(length->Parse("1e303 km"));
 }
 
 TEST_F(Knowledge, AnObjectsScaleChoosesTheUnit)

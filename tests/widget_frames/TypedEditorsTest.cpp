@@ -325,6 +325,34 @@ TEST_F(TypedEditors, ADimensionIsInItsOwnUnitOrElseInThatOfTheObjectsScale)
     EXPECT_EQ(Value("Span"), 2000.0);
     EXPECT_EQ(Value("Gap"), 0.02);
     EXPECT_EQ(length->GetCurrentUnit()->Symbol(), "mm");
+
+    // Confirming what is shown writes nothing, even for a value that "mm" could not show.
+    ChangeElsewhere("Span", 1e306 / 3);
+    Enter("Span", TextOf("Span"));
+    EXPECT_THAT(TakeWrites(), IsEmpty());
+}
+
+TEST_F(TypedEditors, AMagnitudeThatItsUnitCannotShowIsRefused)
+{
+    Show(Sample({{.name = "Capacity", .type = "Volume", .unit = "cm3"}, {.name = "Span", .type = "Length"}},
+                {{"Capacity", 2e-6}, {"Span", 2.0}}));
+    const std::pair<const char*, const char*> cases[] = {
+        {"Capacity", "1e400 cm3"}, // no number at all
+        {"Capacity", "1e308 m3"},  // finite in base units, not in cm3
+        {"Span", "1e303 km"},      // finite in metres, not in mm
+        {"Span", "1e306 km"},      // in neither
+    };
+    for (const auto& [field, typed] : cases) {
+        const ZYNDatum stored = Value(field);
+        const std::string shown = TextOf(field);
+        Enter(field, typed);
+        const std::string told = "“" + std::string(typed) + "” is no value of this attribute in any of its units";
+        EXPECT_THAT(_boxes.TakeTexts(), ElementsAre(StartsWith(told))) << typed;
+        EXPECT_EQ(Value(field), stored) << typed;
+        EXPECT_EQ(TextOf(field), shown) << typed;
+    }
+    EXPECT_EQ(TextOf("Capacity"), "2 cm3");
+    EXPECT_THAT(TakeWrites(), IsEmpty());
 }
 
 // Booleans
