@@ -222,6 +222,37 @@ TEST_F(TypedFrames, ARadioButtonWritesOnlyAValueThatIsNotStored)
     EXPECT_TRUE(Find<QAbstractButton>("ValueNo").isChecked());
 }
 
+TEST_F(TypedFrames, AStoredValueThatIsNoBooleanIsShownAsNoneAndNoChoiceWritesOverIt)
+{
+    CreatePart("bolt");
+    WriteAsOther("bolt", {{"Approved", "maybe"}});
+    _object = Watch(Load("bolt"));
+    ASSERT_EQ(Value("Approved"), "maybe");
+
+    AddRow("Approved");
+    const auto neitherChecked = [] {
+        return !Find<QAbstractButton>("ApprovedYes").isChecked() && !Find<QAbstractButton>("ApprovedNo").isChecked();
+    };
+    EXPECT_TRUE(neitherChecked());
+    for (const char* radio : {"ApprovedYes", "ApprovedNo"}) {
+        Click(radio);
+        EXPECT_TRUE(neitherChecked()) << radio;
+    }
+    EXPECT_THAT(TakeWrites(), IsEmpty());
+
+    RemoveRows();
+    AddRow("Approved", EditMode::kEdition, ZYNDlgStyle::Compact);
+    EXPECT_EQ(TextOf("Approved"), "");
+    Choose("Approved", "False");
+    EXPECT_EQ(TextOf("Approved"), "");
+    EXPECT_THAT(TakeWrites(), IsEmpty());
+    EXPECT_EQ(Value("Approved"), "maybe");
+
+    RemoveRows();
+    AddRow("Approved", EditMode::kEdition, ZYNDlgStyle::ReadOnly);
+    EXPECT_EQ(TextOf("Approved_ROEditor"), "");
+}
+
 TEST_F(TypedFrames, ACompactBooleanIsACombo)
 {
     Show({.type = "Boolean"}, false, ZYNDlgStyle::Compact);

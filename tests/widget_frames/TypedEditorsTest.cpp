@@ -351,6 +351,25 @@ TEST_F(TypedEditors, ABooleanWithoutAValueTakesEitherButton)
     EXPECT_TRUE(IsChecked("PlainNo") && !IsChecked("PlainYes"));
 }
 
+TEST_F(TypedEditors, AStoredValueThatIsNoBooleanIsShownAsNoneAndNoButtonWritesOverIt)
+{
+    CreatePart("bolt");
+    WriteAsOther("bolt", {{"Approved", "maybe"}});
+    Show(ProxyOf("bolt"));
+    ASSERT_EQ(Value("Approved"), "maybe");
+    EXPECT_FALSE(IsChecked("ApprovedYes") || IsChecked("ApprovedNo"));
+
+    for (const char* button : {"ApprovedYes", "ApprovedNo"}) {
+        Click(button);
+        EXPECT_FALSE(IsChecked("ApprovedYes") || IsChecked("ApprovedNo")) << button;
+    }
+    EXPECT_THAT(TakeWrites(), IsEmpty());
+    EXPECT_EQ(Value("Approved"), "maybe");
+
+    Show(_proxy, EditMode::kBrowse);
+    EXPECT_EQ(TextOf("Approved_ROEditor"), "");
+}
+
 // Dates
 
 TEST_F(TypedEditors, TheCalendarWritesNoonOnOKOnly)
