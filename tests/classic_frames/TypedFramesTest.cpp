@@ -504,6 +504,20 @@ TEST_F(TypedFrames, BelowLevel11AnOptionalEnumerationHasABlankLine)
     EXPECT_THAT(LinesOf("Value"), ElementsAre("Raw", "Painted", "Polished"));
 }
 
+TEST_F(TypedFrames, APrimaryTypeThatBusinessLogicClosesAgainTakesNoChoice)
+{
+    _object = NewObject({.name = "V_PrimaryType", .type = "TestFinish", .writable = false}, "raw");
+    Parameter("V_PrimaryType").SetReadOnly(false);
+    AddRow("V_PrimaryType");
+    ASSERT_TRUE(IsEditable("V_PrimaryType"));
+
+    Parameter("V_PrimaryType").SetReadOnly(true);
+    RunUntilIdle();
+    Choose("V_PrimaryType", "Painted");
+    EXPECT_THAT(TakeWrites(), IsEmpty());
+    EXPECT_EQ(TextOf("V_PrimaryType"), "Raw");
+}
+
 TEST_F(TypedFrames, ThePrimaryTypeIsOfferedInAReadOnlyRowUnlessTheObjectIsInaccessible)
 {
     Show({.name = "V_PrimaryType", .type = "TestFinish"}, "raw", ZYNDlgStyle::ReadOnly);

@@ -448,6 +448,22 @@ TEST_F(TypedEditors, OnlyAWritableEditorGivesAnEnumerationItsFirstValue)
     EXPECT_EQ(TextOf("Open"), "Raw");
 }
 
+TEST_F(TypedEditors, APrimaryTypeThatBusinessLogicClosesAgainTakesNoChoice)
+{
+    const ZYNIInstance_var sample =
+        Sample({{.name = "V_PrimaryType", .type = "TestFinish", .writable = false}}, {{"V_PrimaryType", "raw"}});
+    sample->GetValue("V_PrimaryType")->SetReadOnly(false);
+    Show(sample);
+    ASSERT_TRUE(IsEditable("V_PrimaryType"));
+
+    Parameter("V_PrimaryType").SetReadOnly(true);
+    RunUntilIdle();
+    Choose("V_PrimaryType", "Painted");
+    EXPECT_THAT(TakeWrites(), IsEmpty());
+    EXPECT_EQ(TextOf("V_PrimaryType"), "Raw");
+    EXPECT_THAT(_boxes.TakeTexts(), IsEmpty());
+}
+
 // Texts
 
 TEST_F(TypedEditors, LongTextsAndDescriptionsGetSeveralLines)
