@@ -397,6 +397,14 @@ TEST_F(TypedFrames, AnIntegerIsWholeAndFitsIn32Bits)
         Enter("Value", "2147483647");
         EXPECT_THAT(TakeWrites(), ElementsAre("Value=-2147483648", "Value=2147483647"));
     }
+
+    // A real that is a whole number is one.
+    boxes.TakeTexts();
+    Show({.type = "Integer"}, 1);
+    Enter("Value", "3.0");
+    EXPECT_THAT(TakeWrites(), ElementsAre("Value=3"));
+    EXPECT_EQ(TextOf("Value"), "3");
+    EXPECT_THAT(boxes.TakeTexts(), IsEmpty());
 }
 
 TEST_F(TypedFrames, AComboLineWritesTheIntegerThatItStandsFor)
