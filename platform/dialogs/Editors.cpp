@@ -319,6 +319,8 @@ ZYNDlgSpinner::ZYNDlgSpinner(ZYNDialog* iParent, ZYNString iName, ZYNDlgStyle iS
       _spinner(CreateNative<ZYNSpinField>(HasStyle(ZYNDlgStyle::Real) ? ZYNSpinField::Kind::Real
                                                                       : ZYNSpinField::Kind::Integer))
 {
+    // What is typed is read as a real, even where only a whole number is taken.
+    _spinner.TakeWholeReals();
     if (HasStyle(ZYNDlgStyle::ReadOnly))
         _spinner.setReadOnly(true);
     if (!HasStyle(ZYNDlgStyle::TypedEntry))

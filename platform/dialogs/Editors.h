@@ -175,7 +175,7 @@ class ZYNDlgSpinner : public ZYNDialog
 
     /// What the arrows add.
     void SetStep(double iStep);
-    /// Shows no decimals and takes none, as a spinner without the style `Real` does.
+    /// Shows no decimals and takes only whole numbers, as a spinner without the style `Real` does: "3.0" is 3.
     void UseWholeNumbers();
 
     /// 0 while it is empty.

@@ -309,8 +309,11 @@ void ZYNSpinField::ShowValue()
 std::optional<double> ZYNSpinField::ReadText() const
 {
     const ZYNUnicodeString number = GetText().Strip();
-    const std::optional<double> value =
-        _kind == Kind::Integer ? std::optional<double>(number.ConvertToNum<int>()) : number.ConvertToNum<double>();
+    std::optional<double> value = _kind == Kind::Integer && !_takesWholeReals
+                                      ? std::optional<double>(number.ConvertToNum<int>())
+                                      : number.ConvertToNum<double>();
+    if (_kind == Kind::Integer && value && *value != std::trunc(*value))
+        value.reset();
     return value && *value >= _minimum && *value <= _maximum ? value : std::nullopt;
 }
 

@@ -125,6 +125,8 @@ public:
 
     /// Keeps the range as far as numbers of that kind reach.
     void SetKind(Kind iKind);
+    /// Has a field of integers also take a whole number that is typed as a real, such as "3.0".
+    void TakeWholeReals() { _takesWholeReals = true; }
     void SetMinimum(double iMinimum) { _minimum = iMinimum; }
     void SetMaximum(double iMaximum) { _maximum = iMaximum; }
     void SetStep(double iStep) { _step = iStep; }
@@ -147,6 +149,7 @@ private:
     double _minimum;
     double _maximum;
     double _step = 1;
+    bool _takesWholeReals = false;
 };
 
 /// A list to choose from, whose lines count from 0. Adding lines selects none. The wheel changes nothing.

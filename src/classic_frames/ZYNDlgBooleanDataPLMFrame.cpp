@@ -14,7 +14,7 @@ ZYNDlgBooleanDataPLMFrame::ZYNDlgBooleanDataPLMFrame(ZYNDialog* iParent, const Z
 
     _yes = AddRadio(iName + "Yes", true);
     // Sessions that were recorded early know both buttons by one name.
-    AddRadio(iName + (HasLevel(Level::BusinessLogic) ? "No" : "Yes"), false);
+    _no = AddRadio(iName + (HasLevel(Level::BusinessLogic) ? "No" : "Yes"), false);
     GreyUnlessEditable();
 }
 
@@ -31,6 +31,15 @@ ZYNDlgRadioButton* ZYNDlgBooleanDataPLMFrame::AddRadio(const ZYNString& iName, b
 
 void ZYNDlgBooleanDataPLMFrame::OnRadioModified()
 {
-    if (_yes && _parm->Content().ToBoolean() != _yes->IsChecked())
+    if (!_yes)
+        return;
+
+    const std::optional<bool> stored = _parm->Content().ToBoolean();
+    if (_parm->IsSet() && !stored) {
+        // A stored value that no longer reads as a Boolean is kept, and goes on showing as neither.
+        _yes->SetState(ZYNDlgState::Unchecked);
+        _no->SetState(ZYNDlgState::Unchecked);
+    } else if (stored != _yes->IsChecked()) {
         Write(_yes->IsChecked());
+    }
 }

@@ -4,8 +4,8 @@
 
 class ZYNDlgRadioButton;
 
-/// Two radio buttons for a Boolean parameter; neither is checked while it has no value. It does not follow changes
-/// that are made elsewhere.
+/// Two radio buttons for a Boolean parameter; neither is checked while it has no value, or one that does not read as a
+/// Boolean, which no click replaces. It does not follow changes that are made elsewhere.
 class ZYNDlgBooleanDataPLMFrame : public ZYNDlgDataPLMFrame
 {
     ZYN_DECLARE_CLASS(ZYNDlgBooleanDataPLMFrame, ZYNDlgDataPLMFrame);
@@ -19,4 +19,5 @@ private:
     ZYNDlgRadioButton* AddRadio(const ZYNString& iName, bool iValue);
 
     ZYNDlgRadioButton* _yes = nullptr;
+    ZYNDlgRadioButton* _no = nullptr;
 };

@@ -46,18 +46,18 @@ ZYNDlgRadioButton* ZYNPLMDlgBooleanParamFrame::AddRadio(bool iValue, int iColumn
 
 void ZYNPLMDlgBooleanParamFrame::Show()
 {
-    const bool value = Attribute().Parameter()->AsBoolean();
+    const std::optional<bool> value = Attribute().Boolean();
     if (_readOnlyEditor) {
-        _readOnlyEditor->SetText(Attribute().IsValuated() ? BooleanText(value) : "");
+        _readOnlyEditor->SetText(value && Attribute().IsValuated() ? BooleanText(*value) : "");
     } else if (_combo) {
-        _combo->SetField(BooleanText(value));
+        _combo->SetField(value ? BooleanText(*value) : "");
     } else {
-        _yes->SetState(StateOf(Attribute().IsSet() && value));
-        _no->SetState(StateOf(Attribute().IsSet() && !value));
+        _yes->SetState(StateOf(Attribute().IsSet() && value == true));
+        _no->SetState(StateOf(Attribute().IsSet() && value == false));
     }
 }
 
 void ZYNPLMDlgBooleanParamFrame::OnUserChange()
 {
-    Attribute().WriteChoice(_combo ? _combo->GetField() == BooleanText(true) : _yes->IsChecked());
+    Attribute().WriteBoolean(_combo ? _combo->GetField() == BooleanText(true) : _yes->IsChecked());
 }

@@ -28,10 +28,11 @@ ZYNVidCtlRadioButton* ZYNPLMVidDlgBooleanParamFrame::AddRadioButton(bool iValue)
 
 void ZYNPLMVidDlgBooleanParamFrame::Refresh()
 {
+    const std::optional<bool> value = Attribute().Boolean();
     if (_readOnlyEditor) {
-        _readOnlyEditor->SetText(Attribute().IsValuated() ? BooleanText(Parameter().AsBoolean()) : ZYNUnicodeString());
+        _readOnlyEditor->SetText(value && Attribute().IsValuated() ? BooleanText(*value) : ZYNUnicodeString());
         return;
     }
-    _yes->SetSelectedFlag(Parameter().Content() == true);
-    _no->SetSelectedFlag(Parameter().Content() == false);
+    _yes->SetSelectedFlag(Attribute().IsSet() && value == true);
+    _no->SetSelectedFlag(Attribute().IsSet() && value == false);
 }

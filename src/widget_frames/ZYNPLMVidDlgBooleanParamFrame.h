@@ -12,7 +12,7 @@ private:
     void Build() override;
     void Refresh() override;
     ZYNVidCtlRadioButton* AddRadioButton(bool iValue);
-    void OnButtonClicked() { Attribute().WriteChoice(_yes->GetSelectedFlag()); }
+    void OnButtonClicked() { Attribute().WriteBoolean(_yes->GetSelectedFlag()); }
 
     ZYNVidCtlRadioButton* _yes = nullptr;
     ZYNVidCtlRadioButton* _no = nullptr;

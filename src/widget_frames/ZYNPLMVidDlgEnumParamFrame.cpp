@@ -39,6 +39,8 @@ void ZYNPLMVidDlgEnumParamFrame::Refresh()
 
 void ZYNPLMVidDlgEnumParamFrame::OnComboChanged()
 {
-    if (const ZYNUnicodeString text = _combo->GetText(); Failed(_choices.Choose(text)))
+    // Only a text that stands for no value is told of. A choice refused otherwise, as on a closed parameter, just
+    // gives way to the stored value.
+    if (const ZYNUnicodeString text = _combo->GetText(); Failed(_choices.Choose(text)) && !_choices.Offers(text))
         TellRefused(Typed::Choice, text);
 }

@@ -1,7 +1,9 @@
+#include "classic_frames/ZYNDlgBooleanDataPLMFrame.h"
 #include "classic_frames/ZYNDlgDateDataPLMFrame.h"
 #include "classic_frames/ZYNDlgTextDataPLMFrame.h"
 #include "tests/support/Application.h"
 
+#include <QAbstractButton>
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
@@ -100,4 +102,24 @@ TEST_F(DataFramesTest, ADateInATextIsReadEitherWayAndWrittenAsSeconds)
 
     Click("DateButton");
     EXPECT_TRUE(IsOnScreen("Calendar"));
+}
+
+TEST_F(DataFramesTest, AStoredValueThatIsNoBooleanIsShownAsNoneAndNoRadioWritesOverIt)
+{
+    CreatePart("bolt");
+    WriteAsOther("bolt", {{"Approved", "maybe"}});
+    const ZYNIQynParm_var approved = Load("bolt")->GetValue("Approved");
+    ASSERT_EQ(approved->Content(), "maybe");
+    new ZYNDlgBooleanDataPLMFrame(_dialog, "Approved", approved.Get());
+    RunUntilIdle();
+
+    const auto neitherChecked = [] {
+        return !Find<QAbstractButton>("ApprovedYes").isChecked() && !Find<QAbstractButton>("ApprovedNo").isChecked();
+    };
+    EXPECT_TRUE(neitherChecked());
+    for (const char* radio : {"ApprovedYes", "ApprovedNo"}) {
+        Click(radio);
+        EXPECT_EQ(approved->Content(), "maybe") << radio;
+        EXPECT_TRUE(neitherChecked()) << radio;
+    }
 }

@@ -222,6 +222,37 @@ TEST_F(TypedFrames, ARadioButtonWritesOnlyAValueThatIsNotStored)
     EXPECT_TRUE(Find<QAbstractButton>("ValueNo").isChecked());
 }
 
+TEST_F(TypedFrames, AStoredValueThatIsNoBooleanIsShownAsNoneAndNoChoiceWritesOverIt)
+{
+    CreatePart("bolt");
+    WriteAsOther("bolt", {{"Approved", "maybe"}});
+    _object = Watch(Load("bolt"));
+    ASSERT_EQ(Value("Approved"), "maybe");
+
+    AddRow("Approved");
+    const auto neitherChecked = [] {
+        return !Find<QAbstractButton>("ApprovedYes").isChecked() && !Find<QAbstractButton>("ApprovedNo").isChecked();
+    };
+    EXPECT_TRUE(neitherChecked());
+    for (const char* radio : {"ApprovedYes", "ApprovedNo"}) {
+        Click(radio);
+        EXPECT_TRUE(neitherChecked()) << radio;
+    }
+    EXPECT_THAT(TakeWrites(), IsEmpty());
+
+    RemoveRows();
+    AddRow("Approved", EditMode::kEdition, ZYNDlgStyle::Compact);
+    EXPECT_EQ(TextOf("Approved"), "");
+    Choose("Approved", "False");
+    EXPECT_EQ(TextOf("Approved"), "");
+    EXPECT_THAT(TakeWrites(), IsEmpty());
+    EXPECT_EQ(Value("Approved"), "maybe");
+
+    RemoveRows();
+    AddRow("Approved", EditMode::kEdition, ZYNDlgStyle::ReadOnly);
+    EXPECT_EQ(TextOf("Approved_ROEditor"), "");
+}
+
 TEST_F(TypedFrames, ACompactBooleanIsACombo)
 {
     Show({.type = "Boolean"}, false, ZYNDlgStyle::Compact);
@@ -366,6 +397,14 @@ TEST_F(TypedFrames, AnIntegerIsWholeAndFitsIn32Bits)
         Enter("Value", "2147483647");
         EXPECT_THAT(TakeWrites(), ElementsAre("Value=-2147483648", "Value=2147483647"));
     }
+
+    // A real that is a whole number is one.
+    boxes.TakeTexts();
+    Show({.type = "Integer"}, 1);
+    Enter("Value", "3.0");
+    EXPECT_THAT(TakeWrites(), ElementsAre("Value=3"));
+    EXPECT_EQ(TextOf("Value"), "3");
+    EXPECT_THAT(boxes.TakeTexts(), IsEmpty());
 }
 
 TEST_F(TypedFrames, AComboLineWritesTheIntegerThatItStandsFor)
@@ -495,6 +534,20 @@ TEST_F(TypedFrames, BelowLevel11AnOptionalEnumerationHasABlankLine)
     ZYNRecord::StartReplay({{"PLMFrame_RecordLevel", 11}});
     Show({.type = "TestFinish"}, "raw");
     EXPECT_THAT(LinesOf("Value"), ElementsAre("Raw", "Painted", "Polished"));
+}
+
+TEST_F(TypedFrames, APrimaryTypeThatBusinessLogicClosesAgainTakesNoChoice)
+{
+    _object = NewObject({.name = "V_PrimaryType", .type = "TestFinish", .writable = false}, "raw");
+    Parameter("V_PrimaryType").SetReadOnly(false);
+    AddRow("V_PrimaryType");
+    ASSERT_TRUE(IsEditable("V_PrimaryType"));
+
+    Parameter("V_PrimaryType").SetReadOnly(true);
+    RunUntilIdle();
+    Choose("V_PrimaryType", "Painted");
+    EXPECT_THAT(TakeWrites(), IsEmpty());
+    EXPECT_EQ(TextOf("V_PrimaryType"), "Raw");
 }
 
 TEST_F(TypedFrames, ThePrimaryTypeIsOfferedInAReadOnlyRowUnlessTheObjectIsInaccessible)

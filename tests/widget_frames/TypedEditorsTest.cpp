@@ -379,6 +379,25 @@ TEST_F(TypedEditors, ABooleanWithoutAValueTakesEitherButton)
     EXPECT_TRUE(IsChecked("PlainNo") && !IsChecked("PlainYes"));
 }
 
+TEST_F(TypedEditors, AStoredValueThatIsNoBooleanIsShownAsNoneAndNoButtonWritesOverIt)
+{
+    CreatePart("bolt");
+    WriteAsOther("bolt", {{"Approved", "maybe"}});
+    Show(ProxyOf("bolt"));
+    ASSERT_EQ(Value("Approved"), "maybe");
+    EXPECT_FALSE(IsChecked("ApprovedYes") || IsChecked("ApprovedNo"));
+
+    for (const char* button : {"ApprovedYes", "ApprovedNo"}) {
+        Click(button);
+        EXPECT_FALSE(IsChecked("ApprovedYes") || IsChecked("ApprovedNo")) << button;
+    }
+    EXPECT_THAT(TakeWrites(), IsEmpty());
+    EXPECT_EQ(Value("Approved"), "maybe");
+
+    Show(_proxy, EditMode::kBrowse);
+    EXPECT_EQ(TextOf("Approved_ROEditor"), "");
+}
+
 // Dates
 
 TEST_F(TypedEditors, TheCalendarWritesNoonOnOKOnly)
@@ -455,6 +474,22 @@ TEST_F(TypedEditors, OnlyAWritableEditorGivesAnEnumerationItsFirstValue)
     Show(sample);
     EXPECT_THAT(TakeWrites(), ElementsAre("Open", "V_PrimaryType"));
     EXPECT_EQ(TextOf("Open"), "Raw");
+}
+
+TEST_F(TypedEditors, APrimaryTypeThatBusinessLogicClosesAgainTakesNoChoice)
+{
+    const ZYNIInstance_var sample =
+        Sample({{.name = "V_PrimaryType", .type = "TestFinish", .writable = false}}, {{"V_PrimaryType", "raw"}});
+    sample->GetValue("V_PrimaryType")->SetReadOnly(false);
+    Show(sample);
+    ASSERT_TRUE(IsEditable("V_PrimaryType"));
+
+    Parameter("V_PrimaryType").SetReadOnly(true);
+    RunUntilIdle();
+    Choose("V_PrimaryType", "Painted");
+    EXPECT_THAT(TakeWrites(), IsEmpty());
+    EXPECT_EQ(TextOf("V_PrimaryType"), "Raw");
+    EXPECT_THAT(_boxes.TakeTexts(), IsEmpty());
 }
 
 // Texts

@@ -48,6 +48,11 @@ ZYNDatum EditedAttribute::Number() const
     return IsSet() ? _parameter->Content() : _parameter->Type()->Convert(0).value_or(ZYNDatum());
 }
 
+std::optional<bool> EditedAttribute::Boolean() const
+{
+    return ZYNQynObjectAttrReadServices::GetValueAsBoolean(_object, Name());
+}
+
 ZYNStatus EditedAttribute::Write(const ZYNDatum& iValue) const
 {
     const InternalWriteFlag::Raised internalWrite = RaiseFlag();
@@ -72,6 +77,11 @@ ZYNStatus EditedAttribute::WriteIfChanged(const ZYNDatum& iValue) const
 ZYNStatus EditedAttribute::WriteChoice(const ZYNDatum& iValue) const
 {
     return IsSet() && Holds(iValue) ? S_FALSE : WriteUnlessLocked(iValue);
+}
+
+ZYNStatus EditedAttribute::WriteBoolean(bool iValue) const
+{
+    return Boolean() ? WriteChoice(iValue) : E_FAIL;
 }
 
 ZYNStatus EditedAttribute::WriteUnlessLocked(const ZYNDatum& iValue) const

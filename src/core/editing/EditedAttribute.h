@@ -38,6 +38,9 @@ public:
     bool IsValuated() const { return !_parameter || IsSet() || _infos.HasImplicitDefaultValue(); }
     /// The stored number, or the zero that an attribute without one implies.
     ZYNDatum Number() const;
+    /// The stored Boolean, false for an attribute without a value; none for a stored value that does not read as one,
+    /// which the platform keeps when it no longer fits the type.
+    std::optional<bool> Boolean() const;
     /// Whether a value event comes from elsewhere than this editor. Without a row nobody can tell, and none does.
     bool IsChangedFromOutside() const { return _flag && !_flag->IsRaised(); }
 
@@ -48,6 +51,8 @@ public:
     ZYNStatus WriteIfChanged(const ZYNDatum& iValue) const;
     /// Writes a value that the user picked, unless it is stored. One that is only implied is not.
     ZYNStatus WriteChoice(const ZYNDatum& iValue) const;
+    /// `WriteChoice` of a Boolean; fails over a stored value that does not read as one, which the user cannot see.
+    ZYNStatus WriteBoolean(bool iValue) const;
     /// Writes a typed text without the blanks at its ends; `S_FALSE` when that is what is stored, or when the field
     /// still holds the stored text untouched.
     ZYNStatus WriteText(const ZYNUnicodeString& iText) const;

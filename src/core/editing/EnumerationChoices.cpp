@@ -64,6 +64,11 @@ void EnumerationChoices::FillIfUnset() const
     CheckAndDisplayErrors(_attribute.Object());
 }
 
+bool EnumerationChoices::Offers(const ZYNUnicodeString& iText) const
+{
+    return StripBlanks(iText).IsEmpty() || _names.Contains(iText) || _values.Contains(iText);
+}
+
 ZYNStatus EnumerationChoices::Choose(const ZYNUnicodeString& iText) const
 {
     if (StripBlanks(iText).IsEmpty())
@@ -75,5 +80,5 @@ ZYNStatus EnumerationChoices::Choose(const ZYNUnicodeString& iText) const
         return S_FALSE;
     // The chosen value alone: business logic would act on any other that went before it. The first value, given
     // to an attribute without one, is announced as any change is.
-    return _attribute.Write(value);
+    return _attribute.WriteChoice(value);
 }

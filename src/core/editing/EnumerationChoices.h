@@ -18,8 +18,11 @@ public:
     /// Gives an attribute without a value the first one, and has the proxy checked. Only an editor that was built
     /// writable may do so.
     void FillIfUnset() const;
-    /// Writes the value of the text that the user chose or typed; a blank text takes the value away.
+    /// Writes the value of the text that the user chose or typed; a blank text takes the value away. Fails, as every
+    /// user's write does, on a parameter that is closed to the user.
     ZYNStatus Choose(const ZYNUnicodeString& iText) const;
+    /// Whether the text is one of the choices: the display name or the stored form of a value, or blanks for none.
+    bool Offers(const ZYNUnicodeString& iText) const;
 
 private:
     ZYNUnicodeString NameAt(int iPosition) const;
