@@ -22,6 +22,13 @@ ZYNTime MomentOf(QDate iDay, int iHour, int iMinute, int iSecond)
     return ZYNTime::FromCivil(civil).value_or(ZYNTime(iDay.startOfDay().toSecsSinceEpoch()));
 }
 
+/// A typed day, at a time of day that no day lacks.
+std::optional<ZYNTime> ReadDay(const ZYNUnicodeString& iText)
+{
+    constexpr ZYNCivilTime kNoon{.hour = 12};
+    return ZYNTime::Parse(iText, kNoon);
+}
+
 } // namespace
 
 std::optional<ZYNTime> ZYNImmDate::ReadSecondsOrDate(const ZYNUnicodeString& iText)
@@ -66,6 +73,8 @@ ZYNPLMDlgDate::ZYNPLMDlgDate(ZYNCommand* iFather, ZYNString iName, ZYNDlgStyle i
 
     AddAnalyseNotificationCB(_month, Month::kChanged, &ZYNPLMDlgDate::ShowChosenDay);
     AddAnalyseNotificationCB(_month, Month::kActivated, [this] { OnButton(kOK); });
+    _dayEditor->SetVerifyCallback(
+        [](const ZYNUnicodeString& iText) { return iText.Strip().IsEmpty() || ReadDay(iText).has_value(); });
     AddAnalyseNotificationCB(_dayEditor, ZYNDlgEditor::kModified, &ZYNPLMDlgDate::OnDayTyped);
     AddAnalyseNotificationCB(today, ZYNDlgPushButton::kActivated, [this] { SetDate(ZYNTime::Now()); });
     ShowChosenDay();
@@ -82,6 +91,11 @@ ZYNTime ZYNPLMDlgDate::GetDate(int iHour, int iMinute, int iSecond) const
     return MomentOf(_month->days.selectedDate(), iHour, iMinute, iSecond);
 }
 
+void ZYNPLMDlgDate::SetRefusalCallback(ZYNDlgRefusal::Callback iCallback)
+{
+    _dayEditor->SetRefusalCallback(std::move(iCallback));
+}
+
 void ZYNPLMDlgDate::ShowChosenDay()
 {
     _dayEditor->SetText(GetDate().ConvertToString(ZYNTime::kDateFormat));
@@ -89,8 +103,7 @@ void ZYNPLMDlgDate::ShowChosenDay()
 
 void ZYNPLMDlgDate::OnDayTyped()
 {
-    constexpr ZYNCivilTime kNoon{.hour = 12}; // which no day lacks
-    if (const std::optional<ZYNTime> typed = ZYNTime::Parse(_dayEditor->GetText(), kNoon))
+    if (const std::optional<ZYNTime> typed = ReadDay(_dayEditor->GetText()))
         SetDate(*typed);
     ShowChosenDay();
 }
@@ -173,6 +186,7 @@ void ZYNImmDateCombo::OpenCalendar()
 
     auto* const calendar = new ZYNPLMDlgDate(this, "Calendar", ZYNPLMDlgDate::kDefaultStyle, _entry);
     _calendar = calendar;
+    calendar->SetRefusalCallback(GetRefusal().GetCallback());
     AddAnalyseNotificationCB(calendar, ZYNDlgDialog::kOK, &ZYNImmDateCombo::OnDayPicked);
     AddAnalyseNotificationCB(calendar, ZYNDlgDialog::kCancel, &ZYNImmDateCombo::CloseCalendar);
     AddAnalyseNotificationCB(calendar, ZYNDlgDialog::kWindowClose, &ZYNImmDateCombo::CloseCalendar);
@@ -191,7 +205,7 @@ void ZYNImmDateCombo::TakeDay(ZYNTime iDay)
 {
     // Picking the day that is shown must not move its time of day.
     const std::optional<ZYNTime> shown = GetDate();
-    if (shown && DayOf(*shown) == DayOf(iDay))
+    if (shown && shown->ToCivil().IsSameDay(iDay.ToCivil()))
         return;
 
     SetDate(MomentOf(DayOf(iDay), _defaultTime.hour, _defaultTime.minute, _defaultTime.second));

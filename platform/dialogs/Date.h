@@ -50,6 +50,9 @@ class ZYNPLMDlgDate : public ZYNDlgDialog
     void SetDate(ZYNTime iDate);
     /// The chosen day at that time of day; at its first moment when its clocks skip that time.
     ZYNTime GetDate(int iHour = 0, int iMinute = 0, int iSecond = 0) const;
+    /// Called back with each typed text that is no day (see `ZYNDlgRefusal`): the calendar then stays open, on the
+    /// day that it had.
+    void SetRefusalCallback(ZYNDlgRefusal::Callback iCallback);
 
 private:
     class Month;
@@ -63,7 +66,7 @@ private:
 
 /// A combo that holds a date or none. It sends `kModified` when the user types one, empties the field, chooses the
 /// line for today or picks a day in the calendar that its last line opens. A text that is no date gives way to the
-/// one before it, and is refused (see `ZYNDlgRefusal`).
+/// one before it, and is refused (see `ZYNDlgRefusal`), in the field as in the calendar.
 class ZYNImmDateCombo : public ZYNDlgCombo
 {
     ZYN_DECLARE_CLASS(ZYNImmDateCombo, ZYNDlgCombo);

@@ -16,6 +16,7 @@ public:
     using Callback = std::function<void(const ZYNUnicodeString& iText)>;
 
     void SetCallback(Callback iCallback) { _callback = std::move(iCallback); }
+    const Callback& GetCallback() const { return _callback; }
     /// Without a callback, nothing. With one, calls it back in the main loop, unless the field or its window is
     /// going by then. Until that, OK and Apply of the window do nothing: nothing is taken for done before the user
     /// learns what was not taken.
@@ -50,6 +51,7 @@ protected:
 
     /// The field has given way on that finished text.
     void Refuse(const ZYNUnicodeString& iText) { _refusal.Refuse(*this, iText); }
+    const ZYNDlgRefusal& GetRefusal() const { return _refusal; }
 
     /// Follows the field, which the widget owns, from now on.
     void Follow(ZYNField& ioField);

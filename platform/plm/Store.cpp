@@ -2,8 +2,10 @@
 
 #include "platform/plm/Sql.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -123,6 +125,23 @@ void WriteValues(ZYNSqlDatabase& ioDatabase, std::int64_t iObject, Section iSect
         if (value.IsSet())
             InsertDatum(ioDatabase, iObject, iSection, name, value, 0);
     }
+}
+
+/// Unset when there is no such value.
+ZYNDatum ReadValue(ZYNSqlDatabase& ioDatabase, std::int64_t iObject, Section iSection, std::string_view iName)
+{
+    ZYNSqlQuery rows(ioDatabase,
+                     "SELECT kind, content FROM value WHERE object = ? AND section = ? AND name = ? ORDER BY position",
+                     iObject, iSection, iName);
+    return rows.Next() ? ReadDatum(rows) : ZYNDatum();
+}
+
+/// Whether writing the values would change any that is stored.
+bool Changes(ZYNSqlDatabase& ioDatabase, std::int64_t iObject, Section iSection, const ZYNPLMValues& iValues)
+{
+    return std::ranges::any_of(iValues, [&](const auto& iValue) {
+        return ReadValue(ioDatabase, iObject, iSection, iValue.first) != iValue.second;
+    });
 }
 
 ZYNPLMValues ReadValues(ZYNSqlDatabase& ioDatabase, std::int64_t iObject, Section iSection)
@@ -270,19 +289,26 @@ ZYNResult<ZYNListValZYNPLMCEStamp> ZYNPLMStore::Write(const ZYNList<ZYNPLMChange
                                                       const ZYNUnicodeString& iUser)
 {
     return Transact(*_database, Role::Writer, [&] {
-        ZYNListValZYNPLMCEStamp stamps;
+        std::vector<Guard> guards;
         std::set<std::int64_t> written;
         for (const ZYNPLMChange& change : iChanges) {
-            const Guard guard = Admit(*_database, change.id, iUser);
+            Guard guard = Admit(*_database, change.id, iUser);
             if (guard.stamp != change.stamp)
                 Refuse(ZYNPLMErrorKey::kStale, {change.id});
-            WriteValues(*_database, guard.number, kAttributes, change.values);
-            written.insert(guard.number);
-            stamps.Append(ZYNPLMCEStamp(guard.stamp.GetCount() + 1));
+            // Values as they are stored change nothing, and leave the stamp: no other user's edit becomes stale.
+            if (Changes(*_database, guard.number, kAttributes, change.values)) {
+                WriteValues(*_database, guard.number, kAttributes, change.values);
+                written.insert(guard.number);
+            }
+            guards.push_back(std::move(guard));
         }
         // Last and once, so that all the changes of an object are checked against the same stamp.
         for (const std::int64_t number : written)
             _database->Run("UPDATE object SET stamp = stamp + 1 WHERE number = ?", number);
+
+        ZYNListValZYNPLMCEStamp stamps;
+        for (const Guard& guard : guards)
+            stamps.Append(ZYNPLMCEStamp(guard.stamp.GetCount() + (written.contains(guard.number) ? 1 : 0)));
         return stamps;
     });
 }
@@ -299,13 +325,8 @@ ZYNError_var ZYNPLMStore::SetReserved(std::string_view iId, const ZYNUnicodeStri
 
 ZYNResult<ZYNDatum> ZYNPLMStore::GetFact(std::string_view iId, std::string_view iName) const
 {
-    return Transact(*_database, Role::Reader, [&] {
-        ZYNSqlQuery rows(*_database,
-                         "SELECT kind, content FROM value WHERE object = ? AND section = ? AND name = ? "
-                         "ORDER BY position",
-                         ReadGuard(*_database, iId).number, kFacts, iName);
-        return rows.Next() ? ReadDatum(rows) : ZYNDatum();
-    });
+    return Transact(*_database, Role::Reader,
+                    [&] { return ReadValue(*_database, ReadGuard(*_database, iId).number, kFacts, iName); });
 }
 
 ZYNError_var ZYNPLMStore::SetFact(std::string_view iId, std::string_view iName, const ZYNDatum& iValue)

@@ -67,7 +67,8 @@ public:
     ZYNResult<ZYNPLMRecord> Read(std::string_view iId) const;
 
     /// Makes all the changes or none, and gives the new stamp for each. Several may be of one object, under one
-    /// stamp. Refused for an object that another user has reserved, or whose stamp is no longer the given one.
+    /// stamp. Refused for an object that another user has reserved, or whose stamp is no longer the given one. An
+    /// object whose values all stay as they are keeps its stamp.
     ZYNResult<ZYNListValZYNPLMCEStamp> Write(const ZYNList<ZYNPLMChange>& iChanges, const ZYNUnicodeString& iUser);
 
     /// Reserves the object for the user, or releases it; the stamp stays. Refused while another user holds it.

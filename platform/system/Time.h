@@ -17,6 +17,10 @@ struct ZYNCivilTime
     int second = 0;
 
     bool IsMidnight() const { return hour == 0 && minute == 0 && second == 0; }
+    bool IsSameDay(const ZYNCivilTime& iOther) const
+    {
+        return year == iOther.year && month == iOther.month && day == iOther.day;
+    }
     bool operator==(const ZYNCivilTime&) const = default;
 };
 

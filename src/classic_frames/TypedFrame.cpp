@@ -1,6 +1,7 @@
 #include "classic_frames/TypedFrame.h"
 
 #include "classic_frames/ZYNPLMDlgAttributeFrame.h"
+#include "classic_frames/ZYNPLMDlgMVADataPanel.h"
 
 using UIServices = ZYNQynObjectAttrReadUIServices;
 
@@ -53,7 +54,14 @@ ZYNDlgCombo* TypedFrame::AddListingCombo(ZYNDlgStyle iStyle, const ZYNListValZYN
 
 ZYNDlgRefusal::Callback TypedFrame::RefusalNotice(Typed iMeant)
 {
-    return [this, iMeant](const ZYNUnicodeString& iText) { TellNotStored(this, Attribute(), iMeant, iText); };
+    return [this, iMeant](const ZYNUnicodeString& iText) {
+        // A value of a list has no name of its own that the user knows.
+        const auto* const values = dynamic_cast<const ZYNPLMDlgMVADataPanel*>(GetFatherWindow());
+        if (const ZYNUnicodeString title = values ? values->TitleOfValue(Name()) : ZYNUnicodeString(); !title.IsEmpty())
+            TellNotStored(this, title, iMeant, iText);
+        else
+            TellNotStored(this, Attribute(), iMeant, iText);
+    };
 }
 
 bool TypedFrame::IsWritable() const

@@ -39,6 +39,14 @@ ZYNIType_var DeclareValues(const ZYNListValZYNAttributeInfos& iValues)
     return type;
 }
 
+/// The most characters that each value of the attribute takes; 0 for no limit.
+int MaxLengthOf(const ZYNIInstance_var& iObject, const ZYNUnicodeString& iAttribute)
+{
+    const std::optional<ZYNAttributeInfos> infos =
+        ZYNQynSharedServices::FindAttributeFromNameAndObject(iAttribute, iObject);
+    return infos ? infos->GetMaxLength() : 0;
+}
+
 /// A proxy has a listener for as long as somebody shows it and may commit it.
 bool IsLiveProxy(const ZYNIInstance_var& iObject)
 {
@@ -52,7 +60,8 @@ ZYNPLMDlgMVADataPanel::ZYNPLMDlgMVADataPanel(ZYNIInstance_var iObject, const ZYN
       _object(std::move(iObject)),
       _attributeName(iAttribute),
       _list(As<ZYNIList>(ZYNQynObjectAttrReadServices::GetValue(_object, iAttribute))),
-      _openedOnLiveProxy(IsLiveProxy(_object))
+      _openedOnLiveProxy(IsLiveProxy(_object)),
+      _maxLength(MaxLengthOf(_object, iAttribute))
 {
     SetTitle(ZYNQynObjectAttrReadServices::GetAttributeNLSNameFromObject(_object, _attributeName));
     AddAnalyseNotificationCB(this, kCancel, &ZYNPLMDlgMVADataPanel::OnCloseCB);
@@ -79,6 +88,21 @@ ZYNPLMDlgMVADataPanel* ZYNPLMDlgMVADataPanel::OpenFor(const EditedAttribute& iAt
     return dialog;
 }
 
+ZYNUnicodeString ZYNPLMDlgMVADataPanel::TitleOfValue(const ZYNUnicodeString& iValueName) const
+{
+    for (const Row& row : _rows)
+        if (row.name == iValueName && row.editor->IsShown())
+            return GetTitle() + " " + row.check->GetTitle();
+    return {};
+}
+
+ZYNAttributeInfos ZYNPLMDlgMVADataPanel::DescribeValue(int iNumber, const ZYNIType_var& iType) const
+{
+    ZYNAttributeDefinition definition = ZYNAttributeInfos(Numbered(iNumber), iType).GetDefinition();
+    definition.maxLength = _maxLength;
+    return {std::move(definition), iType};
+}
+
 ZYNStatus ZYNPLMDlgMVADataPanel::CreateVolatileObject()
 {
     if (!_list)
@@ -89,7 +113,7 @@ ZYNStatus ZYNPLMDlgMVADataPanel::CreateVolatileObject()
         const ZYNIQynParm_var value = _list->GetItem(position);
         value->Rename(Numbered(position));
         values.Append(value);
-        _descriptions.Append({value->Name(), value->Type()});
+        _descriptions.Append(DescribeValue(position, value->Type()));
     }
     _volatileObject =
         ZYNIQynExpressionFactory::CreateInstance(DeclareValues(_descriptions), "CurrentCreatedObject", values);
@@ -156,7 +180,7 @@ void ZYNPLMDlgMVADataPanel::BuildRow(const ZYNAttributeInfos& iValue)
         _attrFrame, "NLSAttributeNameLabel" + ZYNUnicodeString::BuildFromNum(number), ZYNDlgStyle::Compact);
     check->PlaceAt(number, kCheckColumn);
     editor->PlaceAt(number, kValueColumn);
-    _rows.push_back({value, check, editor});
+    _rows.push_back({iValue.Name(), value, check, editor});
 }
 
 void ZYNPLMDlgMVADataPanel::UpdateRows()
@@ -178,7 +202,7 @@ std::vector<int> ZYNPLMDlgMVADataPanel::GetSelectedRows() const
 
 void ZYNPLMDlgMVADataPanel::OnAddCB()
 {
-    const ZYNAttributeInfos value(Numbered(_descriptions.Size() + 1), _list->GetElementType());
+    const ZYNAttributeInfos value = DescribeValue(_descriptions.Size() + 1, _list->GetElementType());
     if (!ZYNPLMAttributeUtilities::AddAttribute(value.Name(), value.Type(), _volatileObject))
         return;
     _descriptions.Append(value);
@@ -248,16 +272,15 @@ ZYNDatumList ZYNPLMDlgMVADataPanel::CollectValues() const
 
 void ZYNPLMDlgMVADataPanel::OnOKCB()
 {
-    if (_openedOnLiveProxy && !IsLiveProxy(_object))
-        return Refuse("ObjectGone");
-
-    const ZYNDatum before = _list->Content();
-    const ZYNDatum values = CollectValues();
-    if (EditedAttribute::IsLocked(*_list) || Failed(_list->Valuate(values)))
-        return Refuse("ValuesRefused");
-    // A write that changes the list has been announced already.
-    if (values == before)
-        _list->SignalValueChanged();
+    // Values that are all as they were are no edit: writing them would mark the object modified, and its commit
+    // would make every other user's edit of it stale. A list without a value has no values either.
+    const ZYNDatumList values = CollectValues();
+    if (values != _list->GetItems()) {
+        if (_openedOnLiveProxy && !IsLiveProxy(_object))
+            return Refuse("ObjectGone");
+        if (EditedAttribute::IsLocked(*_list) || Failed(_list->Valuate(values)))
+            return Refuse("ValuesRefused");
+    }
     RequestDelayedDestruction();
 }
 

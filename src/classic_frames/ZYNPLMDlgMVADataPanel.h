@@ -10,7 +10,7 @@ class ZYNDlgCheckButton;
 
 /// The dialog in which the user adds, removes, edits and orders the values of a multi-valued attribute. It shows
 /// itself with the focus on the first value, works on copies, writes them on OK only, and then destroys itself, as
-/// it does on Cancel.
+/// it does on Cancel. An OK that leaves every value as it was writes nothing.
 class ZYNPLMDlgMVADataPanel final : public ZYNDlgDialog
 {
     ZYN_DECLARE_CLASS(ZYNPLMDlgMVADataPanel, ZYNDlgDialog);
@@ -23,17 +23,24 @@ class ZYNPLMDlgMVADataPanel final : public ZYNDlgDialog
     /// Null without an object.
     static ZYNPLMDlgMVADataPanel* OpenFor(const EditedAttribute& iAttribute);
 
+    /// What the user knows the value of that name by: the list's name and the number that its row shows, as
+    /// "Hole diameters #2". Empty for a value that has no row on the screen.
+    ZYNUnicodeString TitleOfValue(const ZYNUnicodeString& iValueName) const;
+
 private:
     enum class Direction { Up = 1, Down = 2 };
 
     /// A removed row stays, hidden and without a value.
     struct Row
     {
+        ZYNUnicodeString name;
         ZYNIQynParm_var value;
         ZYNDlgCheckButton* check;
         ZYNDlgFrame* editor;
     };
 
+    /// A value is limited as each of the list's values is.
+    ZYNAttributeInfos DescribeValue(int iNumber, const ZYNIType_var& iType) const;
     ZYNStatus CreateVolatileObject();
     void BuildDlg();
     void BuildButtons();
@@ -59,6 +66,7 @@ private:
     ZYNUnicodeString _attributeName;
     ZYNIList_var _list;
     bool _openedOnLiveProxy;
+    int _maxLength; // of each value
 
     ZYNIInstance_var _volatileObject; // with an attribute for each value
     ZYNListValZYNAttributeInfos _descriptions;

@@ -53,6 +53,7 @@ void ZYNPLMVidDlgDateParamFrame::OnCalendarButton()
 
     _calendar = new ZYNPLMDlgDate(mainWindow, "Calendar");
     _calendar->SetFather(this);
+    _calendar->SetRefusalCallback([this](const ZYNUnicodeString& iText) { TellRefused(Typed::Date, iText); });
     OnEdit(_calendar, ZYNDlgDialog::kOK, &ZYNPLMVidDlgDateParamFrame::OnCalendarOK);
     for (const ZYNEvent dismissal : {ZYNDlgDialog::kCancel, ZYNDlgDialog::kClose, ZYNDlgDialog::kWindowClose})
         AddAnalyseNotificationCB(_calendar, dismissal, &ZYNPLMVidDlgDateParamFrame::CloseCalendar);
@@ -66,6 +67,9 @@ void ZYNPLMVidDlgDateParamFrame::OnCalendarOK()
     constexpr int kNoon = 12;
     const ZYNTime date = _calendar->GetDate(kNoon);
     CloseCalendar();
+    // The stored day, left as it was, is no edit: its time of day stays too.
+    if (Attribute().IsSet() && date.ToCivil().IsSameDay(Parameter().AsTime().ToCivil()))
+        return;
     Attribute().Write(date);
 }
 

@@ -196,6 +196,57 @@ TEST_F(MultiValueDialog, ItStaysOpenWhenTheObjectRefusesTheValues)
     EXPECT_EQ(Stored("bolt", "Tags"), ZYNDatumList{"a"});
 }
 
+TEST_F(MultiValueDialog, AnOKThatChangesNoValueWritesNothing)
+{
+    const std::pair<ZYNDatum, void (*)()> cases[] = {
+        {ZYNDatumList{"a", "b"}, [] {}},
+        {ZYNDatumList{"a", "b"},
+         [] {
+             Enter("#1", "x");
+             Enter("#1", "a");
+         }},
+        {ZYNDatumList{"a", "b"},
+         [] {
+             Click(CheckOf(1));
+             Click("_DownPB");
+             Click("_UpPB");
+         }},
+        {ZYNDatumList{"a"}, [] { Click("_AddPB"); }},
+        {ZYNDatumList{}, [] {}},
+        {ZYNDatum(), [] {}},
+    };
+    for (const auto& [values, edit] : cases) {
+        Open({}, values);
+        edit();
+        Click("OK");
+        EXPECT_THAT(TakeJournal(), IsEmpty()) << values.ToText().View();
+        EXPECT_EQ(Value(), values);
+        EXPECT_FALSE(IsOnScreen(kDialog));
+        EXPECT_FALSE(_row->GetInternalWriteFlag().IsRaised());
+    }
+}
+
+TEST_F(MultiValueDialog, ARefusedValueIsToldOfUnderTheListsNameAndTheNumberOfItsRow)
+{
+    Open({.type = "Integer", .displayName = "Counts"}, ZYNDatumList{1, 2, 3});
+    Click(CheckOf(1));
+    Click("_RemovePB");
+    BlockingBoxes boxes;
+    Enter("#3", "x");
+    EXPECT_THAT(boxes.TakeTitles(), ElementsAre("Counts #2"));
+    EXPECT_TRUE(IsOnScreen(kDialog));
+}
+
+TEST_F(MultiValueDialog, EachValueTakesAsManyCharactersAsTheAttributeDoes)
+{
+    Open({.maxLength = 5}, ZYNDatumList{"a"});
+    Click("_AddPB");
+    Type("#1", "abcdefgh");
+    Type("#2", "123456789");
+    Click("OK");
+    EXPECT_EQ(Value(), (ZYNDatumList{"abcde", "12345"}));
+}
+
 TEST_F(SingleAttributeDialog, ItEditsOneAttributeAfterAnotherAndTellsItsFather)
 {
     _object = Watch(Load(CreatePart("bolt", {{"Length", 0.5}}, {"TestCoating"}))->CreateVolatileCopy({}, true));

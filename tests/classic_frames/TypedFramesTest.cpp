@@ -285,6 +285,23 @@ TEST_F(TypedFrames, ADateIsTypedPickedAndCleared)
     }
 }
 
+TEST_F(TypedFrames, TheCalendarTellsOfATextThatIsNoDateAndStaysOpen)
+{
+    Show({.type = "Date"}, May(1, 10, 30));
+    Click("ValueButton");
+    BlockingBoxes boxes;
+    Type("Day", "2024-02-30");
+    Press(FindField("Day"), Qt::Key_Return);
+    EXPECT_THAT(boxes.TakeTexts(), ElementsAre(testing::StartsWith("“2024-02-30” is no date")));
+    EXPECT_TRUE(IsOnScreen("Calendar"));
+    EXPECT_EQ(TextOf("Day"), "2024-05-01");
+
+    Click("OK");
+    EXPECT_FALSE(IsOnScreen("Calendar"));
+    EXPECT_THAT(TakeJournal(), IsEmpty());
+    EXPECT_EQ(Value(), May(1, 10, 30));
+}
+
 TEST_F(TypedFrames, AnArrowKeyOpensTheListOfADateAndDoesNotMakeItToday)
 {
     Show({.type = "Date"}, May(1));

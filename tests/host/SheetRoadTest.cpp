@@ -128,6 +128,37 @@ TEST_P(SheetRoadTest, AListLeftOpenAcrossApplyIsStoredOrSaysThatItIsNot)
     EXPECT_EQ(World::Stored("brake-disc", "HoleDiameters") == ZYNDatum(ZYNDatumList{}), kept);
 }
 
+TEST_P(SheetRoadTest, AListOrADayLeftAsItWasIsNoEditAndValuesAsTheyAreStoredKeepTheStamp)
+{
+    ON_THE_ROAD();
+    Start({"--select", "pawl"});
+    World::WriteAsOther("pawl", {{"ReleaseDate", ZYNTime::FromCivil({2024, 3, 18, 9}).value()}});
+    const ZYNPLMCEStamp read = World::Record("pawl").stamp;
+    BlockingBoxes boxes;
+    Click("OpenProperty");
+    if (!GetParam().older) { // its frames show no lists
+        Click(Field("KeywordsButton"));
+        Click(FindField("OK", &Find("ZYNPLMDlgMVADataPanel")));
+    }
+    Click(Field("ReleaseDateButton"));
+    Click(FindField("OK", &Find("Calendar")));
+    Sheet().close();
+    RunUntilIdle();
+    EXPECT_THAT(boxes.TakeTexts(), IsEmpty()) << "nothing to store";
+    EXPECT_FALSE(IsOnScreen("PropertySheet"));
+
+    Click("OpenProperty");
+    Enter(Field("Name"), "Latch");
+    Enter(Field("Name"), "Pawl");
+    PressInSheet("OK");
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_EQ(World::Record("pawl").stamp, read);
+
+    // Another user's edit of what that user read before is not stale.
+    const ZYNPLMChange edit{.id = "pawl", .stamp = read, .values = {{"Name", "Catch"}}};
+    EXPECT_TRUE(World::Session().GetStore().Write({edit}, World::kOtherUser));
+}
+
 TEST_P(SheetRoadTest, AFailedCheckStoresNothingAndKeepsTheEdits)
 {
     ON_THE_ROAD();

@@ -113,6 +113,26 @@ TEST_F(StoreTest, OfTwoWritersWithOneStampTheSecondIsRefusedAndChangesNothing)
     EXPECT_TRUE(second->Write({{"a", second->Read("a").value.stamp, {{"x", 2}}}}, "bob"));
 }
 
+TEST_F(StoreTest, WritingTheStoredValuesLeavesTheStampButNotItsCheck)
+{
+    ZYNPLMStore store;
+    ASSERT_TRUE(store.Create({{.id = "a", .values = {{"list", ZYNDatumList{1, 2}}, {"x", 1}}}, {.id = "b"}}));
+    const ZYNPLMCEStamp stamp = store.Read("a").value.stamp;
+
+    const auto same = store.Write({{"a", stamp, {{"list", ZYNDatumList{1, 2}}, {"x", 1}, {"unset", {}}}},
+                                   {"b", store.Read("b").value.stamp, {{"x", 1}}}},
+                                  "alice");
+    EXPECT_THAT(same.value, ElementsAre(stamp, store.Read("b").value.stamp));
+    EXPECT_EQ(store.Read("a").value.stamp, stamp);
+    EXPECT_NE(store.Read("b").value.stamp, stamp);
+
+    // Another user's edit under the stamp that both read is not stale; then the first user's is.
+    const auto changed = store.Write({{"a", stamp, {{"x", 1}}}, {"a", stamp, {{"x", 2}}}}, "bob");
+    EXPECT_THAT(changed.value, ElementsAre(store.Read("a").value.stamp, store.Read("a").value.stamp));
+    EXPECT_NE(store.Read("a").value.stamp, stamp);
+    EXPECT_FALSE(store.Write({{"a", stamp, {{"x", 2}}}}, "alice"));
+}
+
 TEST_F(StoreTest, AReservationStopsEveryOtherUser)
 {
     ZYNPLMStore store;

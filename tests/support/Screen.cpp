@@ -245,6 +245,7 @@ void BlockingBoxes::AnswerOpenBox()
         return;
 
     _texts.push_back(TextOfBox(*box));
+    _titles.push_back(box->windowTitle().toStdString());
     if (QAbstractButton* const button = _answers.empty() ? nullptr : FindButton(*box, _answers.front())) {
         _answers.pop_front();
         QTest::mouseClick(button, Qt::LeftButton);

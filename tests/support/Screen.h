@@ -132,6 +132,8 @@ public:
 
     /// The texts of the boxes since the last call, oldest first.
     std::vector<std::string> TakeTexts() { return std::exchange(_texts, {}); }
+    /// Their titles, likewise.
+    std::vector<std::string> TakeTitles() { return std::exchange(_titles, {}); }
 
 private:
     void AnswerOpenBox();
@@ -140,4 +142,5 @@ private:
     int _loopLevel = 0;
     std::deque<std::string> _answers;
     std::vector<std::string> _texts;
+    std::vector<std::string> _titles;
 };

@@ -288,6 +288,23 @@ TEST_F(Panel, AListIsEditedInItsDialogAndCommitted)
     EXPECT_EQ(Stored("one", "Tags"), ZYNDatum(ZYNDatumList{}));
 }
 
+TEST_F(Panel, AListOrADayLeftAsItWasIsNoEditAndMakesNoOtherUsersEditStale)
+{
+    WriteAsOther("one", {{"Tags", ZYNDatumList{"a", "b"}}, {"Released", ZYNTime::FromCivil({2024, 5, 1, 9}).value()}});
+    const ZYNPLMCEStamp read = Record("one").stamp;
+    Edit("one");
+    Click("TagsButton");
+    Click("OK");
+    Click("ReleasedButton");
+    Click(Find("OK", &Find("Calendar")));
+    EXPECT_FALSE(IsOnScreen(kCommitAllowed));
+    SelectResult("two");
+    EXPECT_THAT(_boxes.TakeTexts(), IsEmpty());
+
+    const ZYNPLMChange edit{.id = "one", .stamp = read, .values = {{"Count", 9}}};
+    EXPECT_TRUE(Session().GetStore().Write({edit}, kOtherUser));
+}
+
 TEST_F(Panel, OpenCalendarsAndFilterBoxesPutNothingOnTheNextObject)
 {
     Edit("one");

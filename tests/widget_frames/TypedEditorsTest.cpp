@@ -400,11 +400,17 @@ TEST_F(TypedEditors, AStoredValueThatIsNoBooleanIsShownAsNoneAndNoButtonWritesOv
 
 // Dates
 
-TEST_F(TypedEditors, TheCalendarWritesNoonOnOKOnly)
+TEST_F(TypedEditors, TheCalendarWritesNoonOnOKOfAnotherDayOnly)
 {
     Show(AwkwardPart());
     Click("ReleasedButton");
     EXPECT_EQ(TextOf("Day"), "2024-05-01");
+    Click(Find("OK", &Find("Calendar")));
+    EXPECT_THAT(TakeWrites(), IsEmpty());
+    EXPECT_EQ(Value("Released"), Day(2024, 5, 1, 9));
+    EXPECT_FALSE(IsOnScreen("Calendar"));
+
+    Click("ReleasedButton");
     Enter("Day", "2031-07-09");
     Click(Find("Cancel", &Find("Calendar")));
     EXPECT_THAT(TakeWrites(), IsEmpty());
@@ -419,6 +425,19 @@ TEST_F(TypedEditors, TheCalendarWritesNoonOnOKOnly)
     Click("ReleasedButton");
     Show(_proxy);
     EXPECT_FALSE(IsOnScreen("Calendar")) << "it goes with its editor";
+}
+
+TEST_F(TypedEditors, TheCalendarTellsOfATextThatIsNoDateAndStaysOpen)
+{
+    Show(AwkwardPart());
+    Click("ReleasedButton");
+    Type("Day", "2024-02-30");
+    Press(FindField("Day"), Qt::Key_Return);
+    EXPECT_THAT(_boxes.TakeTexts(), ElementsAre(StartsWith("“2024-02-30” is no date")));
+    EXPECT_TRUE(IsOnScreen("Calendar"));
+    EXPECT_EQ(TextOf("Day"), "2024-05-01");
+    Click(Find("Cancel", &Find("Calendar")));
+    EXPECT_THAT(TakeWrites(), IsEmpty());
 }
 
 TEST_F(TypedEditors, TwoAuthorizedDatesOrMoreAreChosenInACombo)

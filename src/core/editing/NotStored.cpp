@@ -23,8 +23,13 @@ const char* KeyOf(Typed iMeant)
 
 void TellNotStored(ZYNCommand* iFather, const EditedAttribute& iAttribute, Typed iMeant, const ZYNUnicodeString& iText)
 {
-    const ZYNUnicodeString title =
-        ZYNQynObjectAttrReadServices::GetAttributeNLSNameFromObject(iAttribute.Object(), iAttribute.Name());
+    TellNotStored(iFather,
+                  ZYNQynObjectAttrReadServices::GetAttributeNLSNameFromObject(iAttribute.Object(), iAttribute.Name()),
+                  iMeant, iText);
+}
+
+void TellNotStored(ZYNCommand* iFather, const ZYNUnicodeString& iTitle, Typed iMeant, const ZYNUnicodeString& iText)
+{
     const ZYNUnicodeString message = ZYNMsgCatalog::BuildMessage("EditedAttribute", KeyOf(iMeant), {iText});
-    ZYNDlgNotify::Display(iFather, "Notif", ZYNDlgStyle::Notice, message, title);
+    ZYNDlgNotify::Display(iFather, "Notif", ZYNDlgStyle::Notice, message, iTitle);
 }
