@@ -34,7 +34,12 @@ ZYNDlgLabel::ZYNDlgLabel(ZYNDialog* iParent, ZYNString iName, ZYNDlgStyle iStyle
     : ZYNDialog(iParent, std::move(iName), iStyle), _label(CreateNative<ZYNLabelField>())
 {
     SetGrowth(_label, HasStyle(ZYNDlgStyle::Compact));
-    _label.setText(ToQt(GetTitle()));
+    _label.SetText(ToQt(GetTitle()));
+}
+
+void ZYNDlgLabel::SetNamesAField(bool iNamesAField)
+{
+    _label.SetFit(iNamesAField ? ZYNLabelField::Fit::FieldName : ZYNLabelField::Fit::Whole);
 }
 
 void ZYNDlgLabel::ShowCaption()
@@ -42,7 +47,7 @@ void ZYNDlgLabel::ShowCaption()
     if (GetIconName().IsEmpty()) {
         _label.setMinimumSize(0, 0);
         _label.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        _label.setText(ToQt(GetTitle()));
+        _label.SetText(ToQt(GetTitle()));
     } else {
         // At a fixed size, a light that changes colour does not have the page laid out again.
         _label.setFixedSize(kIconSide, kIconSide);

@@ -13,6 +13,10 @@ class ZYNDlgLabel : public ZYNDialog
 
     ZYNDlgLabel(ZYNDialog* iParent, ZYNString iName, ZYNDlgStyle iStyle = ZYNDlgStyle::None);
 
+    /// The name of a field asks for the room of a few words at most, also with the style `Compact`, and gives way to
+    /// the field: what does not fit ends in an ellipsis, and the tooltip begins with the whole title.
+    void SetNamesAField(bool iNamesAField);
+
 protected:
     bool IsTitledByName() const override { return true; }
     void ShowCaption() override;

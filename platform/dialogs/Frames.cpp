@@ -107,7 +107,7 @@ public:
         ioFrame.GetGrid().Place(*this, {.row = kHeadingRow, .columnSpan = kFirstLoosePosition});
     }
 
-    QLabel& label;
+    ZYNLabelField& label;
 };
 
 ZYNDlgFrame::ZYNDlgFrame(ZYNDialog* iParent, ZYNString iName, ZYNDlgStyle iStyle)
@@ -143,7 +143,7 @@ void ZYNDlgFrame::ShowCaption()
     if (!_heading && !title.IsEmpty())
         _heading = new Heading(*this);
     if (_heading) {
-        _heading->label.setText(ToQt(title));
+        _heading->label.SetText(ToQt(title));
         _heading->SetShown(!title.IsEmpty());
     }
 }

@@ -2,10 +2,9 @@
 
 #include <QTextDocument>
 
-QString ToTooltip(std::string_view iText)
+QString ToTooltip(const QString& iText)
 {
-    const QString text = ToQt(iText);
-    if (!Qt::mightBeRichText(text))
-        return text;
-    return QStringLiteral("<p style='white-space:pre-wrap'>%1</p>").arg(text.toHtmlEscaped());
+    if (!Qt::mightBeRichText(iText))
+        return iText;
+    return QStringLiteral("<p style='white-space:pre-wrap'>%1</p>").arg(iText.toHtmlEscaped());
 }

@@ -21,4 +21,8 @@ inline QString ToCaption(std::string_view iText)
 }
 
 /// A tooltip that shows the text as it is, even one that looks like markup.
-QString ToTooltip(std::string_view iText);
+QString ToTooltip(const QString& iText);
+inline QString ToTooltip(std::string_view iText)
+{
+    return ToTooltip(ToQt(iText));
+}

@@ -19,6 +19,9 @@ ZYNField* gEdited = nullptr;
 
 constexpr int kUsualWidthInCharacters = 16;
 constexpr int kLeastWidthInCharacters = 4;
+// The name of a field asks for no more room than that many letters, and keeps as many as this where there is less.
+constexpr int kMostLettersOfAFieldName = 24;
+constexpr int kFewestLettersOfAFieldName = 6;
 
 void Call(const std::function<void()>& iCallback)
 {
@@ -512,25 +515,106 @@ ZYNLabelField::ZYNLabelField(QWidget* iParent) : QLabel(iParent)
     setTextFormat(Qt::PlainText);
 }
 
-void ZYNLabelField::SetElided(bool iElided)
+void ZYNLabelField::SetFit(Fit iFit)
 {
-    if (std::exchange(_elided, iElided) != iElided)
-        updateGeometry();
+    if (std::exchange(_fit, iFit) == iFit)
+        return;
+    if (iFit == Fit::FieldName) {
+        // Also a label that is never stretched.
+        QSizePolicy policy = sizePolicy();
+        policy.setHorizontalPolicy(QSizePolicy::Policy(policy.horizontalPolicy() | QSizePolicy::ShrinkFlag));
+        setSizePolicy(policy);
+    }
+    updateGeometry();
+    ShowHelpWhenShown();
+}
+
+void ZYNLabelField::SetText(const QString& iText)
+{
+    setText(iText);
+    ShowHelpWhenShown();
+}
+
+void ZYNLabelField::SetHelp(const QString& iHelp)
+{
+    _help = iHelp;
+    ShowHelpWhenShown();
+}
+
+QString ZYNLabelField::GetShownText() const
+{
+    return IsCut() ? fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width()) : text();
+}
+
+QSize ZYNLabelField::sizeHint() const
+{
+    QSize size = QLabel::sizeHint();
+    if (_fit == Fit::FieldName)
+        size.setWidth(std::min(size.width(), WidthOfLetters(kMostLettersOfAFieldName)));
+    return size;
 }
 
 QSize ZYNLabelField::minimumSizeHint() const
 {
-    return _elided ? QSize(0, sizeHint().height()) : QLabel::minimumSizeHint();
+    QSize size = QLabel::minimumSizeHint();
+    if (_fit == Fit::Any)
+        size.setWidth(0);
+    else if (_fit == Fit::FieldName)
+        size.setWidth(std::min(size.width(), WidthOfLetters(kFewestLettersOfAFieldName)));
+    return size;
+}
+
+bool ZYNLabelField::IsCut() const
+{
+    // Qt keeps the size of the whole text.
+    return !text().isEmpty() && width() < QLabel::sizeHint().width();
+}
+
+int ZYNLabelField::WidthOfLetters(int iLetters) const
+{
+    const QMargins margins = contentsMargins();
+    return margins.left() + margins.right() + iLetters * fontMetrics().averageCharWidth();
+}
+
+void ZYNLabelField::ShowHelpWhenShown()
+{
+    // Until then, measuring the text would be work lost: it has not been given its room yet.
+    if (!isHidden())
+        ShowHelp();
+}
+
+void ZYNLabelField::ShowHelp()
+{
+    QString help = _help;
+    if (IsCut())
+        help = help.isEmpty() ? text() : text() + QStringLiteral("\n\n") + help;
+    if (const QString tooltip = ToTooltip(help); tooltip != toolTip())
+        setToolTip(tooltip);
+}
+
+bool ZYNLabelField::event(QEvent* ioEvent)
+{
+    // Whatever set the text or the font, the tooltip that shows is up to date.
+    const QEvent::Type type = ioEvent->type();
+    if (type == QEvent::Show || type == QEvent::ToolTip || type == QEvent::FontChange)
+        ShowHelp();
+    return QLabel::event(ioEvent);
 }
 
 void ZYNLabelField::paintEvent(QPaintEvent* ioEvent)
 {
-    if (!_elided)
+    if (!IsCut())
         return QLabel::paintEvent(ioEvent);
 
     QPainter painter(this);
-    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
-    style()->drawItemText(&painter, contentsRect(), alignment(), palette(), isEnabled(), shown, foregroundRole());
+    style()->drawItemText(&painter, contentsRect(), alignment(), palette(), isEnabled(), GetShownText(),
+                          foregroundRole());
+}
+
+void ZYNLabelField::resizeEvent(QResizeEvent* ioEvent)
+{
+    QLabel::resizeEvent(ioEvent);
+    ShowHelpWhenShown();
 }
 
 void ZYNLabelField::mouseDoubleClickEvent(QMouseEvent* ioEvent)

@@ -201,22 +201,44 @@ private:
     bool _opensOnArrows = false;
 };
 
-/// A plain text, never markup, or a picture.
+/// A plain text, never markup, or a picture. A text that has less room than it needs ends in an ellipsis, and the
+/// tooltip then begins with the whole text.
 class ZYNLabelField final : public QLabel
 {
 public:
+    /// How much room the text asks for.
+    enum class Fit {
+        Whole,     ///< all that it needs, and never less
+        Any,       ///< all that it needs, but it may get as little as nothing
+        FieldName, ///< that of a few words at most, so that the field beside it keeps its room, and a few letters
+    };
+
     explicit ZYNLabelField(QWidget* iParent);
 
     std::function<void()> onDoubleClick;
 
-    /// Lets the label be narrower than its text, which then ends in an ellipsis.
-    void SetElided(bool iElided);
+    void SetFit(Fit iFit);
+    /// Use this, not `setText`, for the tooltip to follow.
+    void SetText(const QString& iText);
+    /// The tooltip, as plain text, that the label shows whether its text fits or not.
+    void SetHelp(const QString& iHelp);
+    /// What it shows of its text, in the room that it has.
+    QString GetShownText() const;
 
+    QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 private:
+    bool IsCut() const;
+    int WidthOfLetters(int iLetters) const;
+    void ShowHelpWhenShown();
+    void ShowHelp();
+
+    bool event(QEvent* ioEvent) override;
     void paintEvent(QPaintEvent* ioEvent) override;
+    void resizeEvent(QResizeEvent* ioEvent) override;
     void mouseDoubleClickEvent(QMouseEvent* ioEvent) override;
 
-    bool _elided = false;
+    Fit _fit = Fit::Whole;
+    QString _help;
 };

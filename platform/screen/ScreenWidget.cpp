@@ -256,7 +256,11 @@ void ZYNScreenWidget::UpdateNative()
         _native->setEnabled(enabled);
     if (*tooltip != _nativeTooltip) {
         _nativeTooltip = *tooltip;
-        _native->setToolTip(ToTooltip(_nativeTooltip));
+        // A label adds to it a text that it cannot show whole.
+        if (auto* const label = dynamic_cast<ZYNLabelField*>(_native))
+            label->SetHelp(ToQt(_nativeTooltip));
+        else
+            _native->setToolTip(ToTooltip(_nativeTooltip));
     }
 }
 

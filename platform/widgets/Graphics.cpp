@@ -21,7 +21,7 @@ ZYNVidGPLabel::ZYNVidGPLabel(ZYNCommand* iFather, ZYNString iName)
 void ZYNVidGPLabel::SetText(const ZYNUnicodeString& iText)
 {
     _text = iText;
-    _label.setText(ToQt(iText));
+    _label.SetText(ToQt(iText));
 }
 
 void ZYNVidGPLabel::SetTextHeight(int iHeight)
@@ -40,7 +40,20 @@ void ZYNVidGPLabel::SetHorizontalMargin(int iPixels)
 
 void ZYNVidGPLabel::SetCropProperty(ZYNVidCropProperty iCrop)
 {
-    _label.SetElided(iCrop == ZYNVidCropProperty::End);
+    _crop = iCrop;
+    ShowFit();
+}
+
+void ZYNVidGPLabel::SetNamesAField(bool iNamesAField)
+{
+    _namesAField = iNamesAField;
+    ShowFit();
+}
+
+void ZYNVidGPLabel::ShowFit()
+{
+    using Fit = ZYNLabelField::Fit;
+    _label.SetFit(_namesAField ? Fit::FieldName : _crop == ZYNVidCropProperty::End ? Fit::Any : Fit::Whole);
 }
 
 void ZYNVidGPLabel::SetPickableFlag(bool iPickable)

@@ -20,15 +20,22 @@ class ZYNVidGPLabel final : public ZYNVidWidget
     void SetTextHeight(int iHeight);
     void SetHorizontalMargin(int iPixels);
     void SetCropProperty(ZYNVidCropProperty iCrop);
+    /// The name of a field asks for the room of a few words at most, and gives way to the field: what does not fit
+    /// ends in an ellipsis, and the tooltip begins with the whole text. Its crop property then counts for nothing.
+    void SetNamesAField(bool iNamesAField);
 
     /// Only a pickable label announces a double click. At first it is not.
     void SetPickableFlag(bool iPickable);
     static constexpr ZYNEvent GetDoubleClickNotification() { return {"DoubleClick"}; }
 
 private:
+    void ShowFit();
+
     ZYNLabelField& _label;
     ZYNUnicodeString _text;
     int _textHeight = kOrdinaryTextHeight;
+    ZYNVidCropProperty _crop = ZYNVidCropProperty::None;
+    bool _namesAField = false;
 };
 
 /// A picture, as large as the square's minimum size.

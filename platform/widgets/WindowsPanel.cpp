@@ -28,7 +28,7 @@ public:
     {
         setBackgroundRole(QPalette::AlternateBase);
         setAutoFillBackground(true);
-        _title->SetElided(true);
+        _title->SetFit(ZYNLabelField::Fit::Any);
         icon->hide();
 
         auto* const row = new QHBoxLayout(this);
@@ -38,7 +38,7 @@ public:
         row->addWidget(icon);
         row->addWidget(_title, /*stretch=*/1);
 
-        connect(&ioPanel, &QWidget::windowTitleChanged, _title, &QLabel::setText);
+        connect(&ioPanel, &QWidget::windowTitleChanged, _title, &ZYNLabelField::SetText);
         connect(&ioPanel, &QWidget::windowIconChanged, icon,
                 [this](const QIcon& iIcon) { icon->setPixmap(iIcon.pixmap(kTitleIconSize)); });
     }

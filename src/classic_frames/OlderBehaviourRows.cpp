@@ -176,6 +176,7 @@ void OlderBehaviour::AddField(const Row& iRow)
     const ZYNUnicodeString name = iRow.position == 1 ? ResizeLabel(iRow.name) : iRow.name;
     auto* const label = new ZYNDlgLabel(_attrZone, name);
     label->SetTitle(name);
+    label->SetNamesAField(true);
     label->PlaceAt(iRow.gridRow, kNameColumn, ZYNDlgJustify::Caption);
 
     ZYNDialog* const editor = CreateEditor(iRow);

@@ -16,6 +16,7 @@ ZYNPLMDlgAttrObjectAttrFrame::ZYNPLMDlgAttrObjectAttrFrame(ZYNDialog* iParent, c
 {
     auto* const label = new ZYNDlgLabel(this, "NLSAttributeNameLabel", iStyle);
     label->SetTitle(iTitle);
+    label->SetNamesAField(true);
     label->PlaceAt(0, 0);
 }
 

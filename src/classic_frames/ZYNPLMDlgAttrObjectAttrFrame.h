@@ -6,7 +6,8 @@
 
 class ZYNDlgContextualMenu;
 
-/// The name of an attribute, beside its row, with a menu that copies and pastes attributes.
+/// The name of an attribute, beside its row, with a menu that copies and pastes attributes. A name too long for its
+/// column ends in an ellipsis, and its tooltip tells it whole.
 class ZYNPLMDlgAttrObjectAttrFrame final : public ZYNDlgFrame
 {
     ZYN_DECLARE_CLASS(ZYNPLMDlgAttrObjectAttrFrame, ZYNDlgFrame);

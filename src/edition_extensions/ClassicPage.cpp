@@ -28,6 +28,7 @@ ZYNDialog& CreateNameLabel(const PageRequest& iRequest, const ListedAttributes& 
     if (!HasLevel(Level::LabelMenus)) {
         auto* const label = new ZYNDlgLabel(&ioFrame, name, ZYNDlgStyle::Compact);
         label->SetTitle(iTitle);
+        label->SetNamesAField(true);
         return *label;
     }
 

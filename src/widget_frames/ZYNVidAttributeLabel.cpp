@@ -13,6 +13,8 @@ ZYNVidAttributeLabel::ZYNVidAttributeLabel(ZYNCommand* iFather, const ZYNString&
     _label->SetHorizontalMargin(0);
     _label->SetTextHeight(ZYNVidGPLabel::kOrdinaryTextHeight);
     _label->SetCropProperty(ZYNVidCropProperty::None);
+    // However long the name, the values keep their column in view.
+    _label->SetNamesAField(true);
     _label->SetPickableFlag(true);
     AddAnalyseNotificationCB(_label, ZYNVidGPLabel::GetDoubleClickNotification(), &ZYNVidAttributeLabel::OnDoubleClick);
 }

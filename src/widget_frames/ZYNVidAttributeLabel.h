@@ -3,8 +3,9 @@
 #include "platform/knowledge/Instance.h"
 #include "platform/widgets/Graphics.h"
 
-/// The display name at the start of an attribute's row. A double click hides the attribute, for all objects of the
-/// type, from the pages that are built afterwards.
+/// The display name at the start of an attribute's row; one too long for the column ends in an ellipsis, and its
+/// tooltip tells it whole. A double click hides the attribute, for all objects of the type, from the pages that are
+/// built afterwards.
 class ZYNVidAttributeLabel : public ZYNVidCtl
 {
     ZYN_DECLARE_CLASS(ZYNVidAttributeLabel, ZYNVidCtl);

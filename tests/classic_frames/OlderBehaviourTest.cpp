@@ -379,3 +379,22 @@ TEST_F(OlderBehaviourTest, ARebuildAfterAMandatoryEditKeepsTheRowsOfSomeAttribut
         EXPECT_FALSE(IsOnScreen("Notes")) << level;
     }
 }
+
+TEST_F(OlderBehaviourTest, ALongNameGivesWayToTheValues)
+{
+    const std::string longName =
+        "Rope diameter at the drum, measured under the rated load before the first use and again "
+        "after every hundred hours of service by the inspector on duty";
+    Define({.name = "Winch",
+            .attributes = {{.name = "Rope", .displayName = longName}, {.name = "Load", .type = "Integer"}}});
+    Edit(Create({.id = "winch", .type = "Winch"}));
+
+    const QWidget& window = *Find("First").window();
+    const QRect rope(FindField("zoneRope").mapTo(&window, QPoint()), FindField("zoneRope").size());
+    const QRect load(FindField("zoneLoad").mapTo(&window, QPoint()), FindField("zoneLoad").size());
+    EXPECT_EQ(rope.x(), load.x());
+    EXPECT_LE(rope.x() + rope.width(), window.width());
+    EXPECT_THAT(ShownTextOf(Find(longName)), testing::EndsWith("…"));
+    EXPECT_EQ(TooltipOf(Find(longName)), longName);
+    EXPECT_EQ(ShownTextOf(Find("Load")), "Load");
+}

@@ -10,6 +10,8 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using testing::ElementsAre;
 using Services = ZYNPLMEditAttributeServices;
@@ -175,6 +177,37 @@ TEST_F(Pages, OlderLevelsNameTheFrameAlikeForEveryTypeAndGiveLabelsNoMenu)
         const ZYNDialog* const frame = Services::EditPLMObject(_dialog, proxy, EditMode::kEdition, proxy->Type());
         EXPECT_EQ(frame->GetName(), name) << level;
         EXPECT_EQ(frame->FindChild("NLSAttributeNameLabelA") != nullptr, hasMenu) << level;
+    }
+}
+
+TEST_F(Pages, ALongNameGivesWayToTheValuesWithOrWithoutItsMenu)
+{
+    const std::string longName =
+        "Rope diameter at the drum, measured under the rated load before the first use and again after "
+        "every hundred hours of service by the inspector on duty";
+    Define({.name = "Winch",
+            .attributes = {{.name = "Rope", .displayName = longName}, {.name = "Load", .type = "Integer"}}});
+    const ZYNIInstance_var proxy = ProxyOf(Create({.id = "winch", .type = "Winch"}));
+    for (const int level : {17, 18}) {
+        ReplayLevel(level);
+        ShowClassic(proxy);
+        const QWidget* view = FindField("Rope").parentWidget();
+        while (!qobject_cast<const QScrollArea*>(view->parentWidget()))
+            view = view->parentWidget();
+        EXPECT_EQ(qobject_cast<const QScrollArea*>(view->parentWidget())->horizontalScrollBar()->maximum(), 0);
+        const QRect rope(FindField("Rope").mapTo(view, QPoint()), FindField("Rope").size());
+        const QRect load(FindField("Load").mapTo(view, QPoint()), FindField("Load").size());
+        EXPECT_EQ(rope.x(), load.x()) << level;
+        EXPECT_TRUE(view->rect().contains(rope) && view->rect().contains(load)) << level;
+
+        std::map<std::string, const QWidget*> labels;
+        for (const QWidget* label : FindAll("NLSAttributeNameLabel"))
+            labels[TextOf(*label)] = label;
+        ASSERT_EQ(labels.size(), 2U);
+        EXPECT_THAT(ShownTextOf(*labels[longName]), testing::EndsWith("…")) << level;
+        EXPECT_EQ(TooltipOf(*labels[longName]), longName) << level;
+        EXPECT_EQ(ShownTextOf(*labels["Load"]), "Load") << level;
+        EXPECT_EQ(TooltipOf(*labels["Load"]), "") << level;
     }
 }
 

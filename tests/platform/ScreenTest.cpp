@@ -241,6 +241,46 @@ TEST_F(Screen, NamesAndValuesAreNeverMarkup)
     EXPECT_EQ(tooltip.toPlainText(), text);
 }
 
+TEST_F(Screen, TheNameOfAFieldGivesWayToTheFieldAndIsToldWholeInItsTooltip)
+{
+    const std::string name = "<b>R&D</b> gave this field a name of many words, which would push it out of view";
+    const auto addRow = [&](const char* iLabel, const std::string& iText) {
+        const int row = _grid->GetRowCount();
+        auto* const label = new ZYNVidGPLabel(_grid, iLabel);
+        label->SetNamesAField(true);
+        label->SetText(iText);
+        _grid->SetConstraints(label, {.row = row});
+        AddEditor(_grid, (iLabel + std::string("Field")).c_str(), {.column = 1, .row = row});
+        return label;
+    };
+    ZYNVidGPLabel* const longLabel = addRow("Long", name);
+    longLabel->SetTooltip("Help");
+    addRow("Short", "Short");
+    _grid->SetColumnWeight(1, 1);
+    QWidget& window = *Find("TestWindow").window();
+    const auto shownOfLong = [&](int iWindowWidth) {
+        window.resize(iWindowWidth, window.height());
+        RunUntilIdle();
+        EXPECT_EQ(PlaceOf("LongField").x(), PlaceOf("ShortField").x()) << iWindowWidth;
+        return ShownTextOf(Find("Long"));
+    };
+
+    const std::string roomy = shownOfLong(1200);
+    ASSERT_THAT(roomy, testing::EndsWith("…"));
+    EXPECT_THAT(name, testing::StartsWith(roomy.substr(0, roomy.size() - std::string("…").size())));
+    EXPECT_LT(PlaceOf("LongField").x(), 1200 / 3);
+    EXPECT_EQ(TooltipOf(Find("Long")), name + "\n\nHelp");
+    EXPECT_EQ(ShownTextOf(Find("Short")), "Short");
+    EXPECT_EQ(TooltipOf(Find("Short")), "");
+
+    EXPECT_LT(shownOfLong(160).size(), roomy.size());
+    EXPECT_EQ(shownOfLong(1200), roomy);
+    longLabel->SetText("Fits");
+    RunUntilIdle();
+    EXPECT_EQ(ShownTextOf(Find("Long")), "Fits");
+    EXPECT_EQ(TooltipOf(Find("Long")), "Help");
+}
+
 TEST_F(Screen, FindsIconsByNameWhateverTheirExtension)
 {
     EXPECT_FALSE(ZYNScreen::Get().GetIcon("I_Object").isNull());

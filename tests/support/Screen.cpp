@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
+#include <QTextDocument>
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -117,6 +118,21 @@ std::string TextOf(const QWidget& iWidget)
         if (const QVariant text = iWidget.property(property); text.isValid())
             return text.toString().toStdString();
     return {};
+}
+
+std::string ShownTextOf(const QWidget& iLabel)
+{
+    return dynamic_cast<const ZYNLabelField&>(iLabel).GetShownText().toStdString();
+}
+
+std::string TooltipOf(const QWidget& iWidget)
+{
+    const QString tooltip = iWidget.toolTip();
+    if (!Qt::mightBeRichText(tooltip))
+        return tooltip.toStdString();
+    QTextDocument document;
+    document.setHtml(tooltip);
+    return document.toPlainText().replace(QChar::LineSeparator, '\n').toStdString();
 }
 
 bool IsEditable(const QWidget& iWidget)

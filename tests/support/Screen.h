@@ -65,6 +65,10 @@ Command* FindCommand(ZYNCommand& iRoot, std::string_view iName)
 
 /// What a field, a combo, a label or a button shows.
 std::string TextOf(const QWidget& iWidget);
+/// What a label shows of its text in the room that it has: all of it, or its start and an ellipsis.
+std::string ShownTextOf(const QWidget& iLabel);
+/// The tooltip, as the user reads it.
+std::string TooltipOf(const QWidget& iWidget);
 /// Whether the user can change a field, a combo or a button.
 bool IsEditable(const QWidget& iWidget);
 /// The lines of a combo.

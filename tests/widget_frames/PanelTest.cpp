@@ -569,3 +569,27 @@ TEST_F(Panel, ANumberThatCannotBeTakenIsToldBeforeTheNextObjectIsShown)
     EXPECT_EQ(Heading(), "  two");
     EXPECT_EQ(Stored("one", "Count"), 1);
 }
+
+TEST_F(Panel, ALongNameGivesWayToTheValuesWhichAllStayInView)
+{
+    const std::string longName =
+        "Rope diameter at the drum, measured under the rated load before the first use and again after "
+        "every hundred hours of service by the inspector on duty";
+    Define({.name = "Winch",
+            .attributes = {{.name = "Rope", .displayName = longName}, {.name = "Load", .type = "Integer"}}});
+    Create({.id = "winch", .type = "Winch"});
+    Edit("winch");
+
+    QScrollArea& area = Find<QScrollArea>("EditionFrameforAttributeScrollable");
+    EXPECT_EQ(area.horizontalScrollBar()->maximum(), 0);
+    const QRect view = area.viewport()->rect();
+    const QRect rope(FindField("Rope").mapTo(area.viewport(), QPoint()), FindField("Rope").size());
+    const QRect load(FindField("Load").mapTo(area.viewport(), QPoint()), FindField("Load").size());
+    EXPECT_EQ(rope.x(), load.x());
+    EXPECT_TRUE(view.contains(rope) && view.contains(load));
+
+    EXPECT_THAT(ShownTextOf(Find<QLabel>("Rope")), testing::EndsWith("…"));
+    EXPECT_EQ(TooltipOf(Find<QLabel>("Rope")), longName);
+    EXPECT_EQ(ShownTextOf(Find<QLabel>("Load")), "Load");
+    EXPECT_EQ(TooltipOf(Find<QLabel>("Load")), "");
+}
