@@ -42,6 +42,7 @@ ZYNPLMSession::ZYNPLMSession()
     : ZYNService(ZYNLayer::PLM), _store(std::make_unique<ZYNPLMStore>()), _user(ZYNGetEnv("USER").value_or("user"))
 {
     ZYNPLMComponentServices::GetMetaDataService();
+    GatherTurnsOf(*_store);
 }
 
 ZYNPLMSession& ZYNPLMSession::Get()
@@ -55,8 +56,18 @@ ZYNError_var ZYNPLMSession::OpenStore(const ZYNUnicodeString& iPath)
     if (store) {
         Unload();
         _store = std::move(store.value);
+        GatherTurnsOf(*_store);
     }
     return store.error;
+}
+
+void ZYNPLMSession::GatherTurnsOf(ZYNPLMStore& ioStore)
+{
+    // What the loaded objects took was not stored after all.
+    ioStore.GatherTurns([this] {
+        for (const auto& [id, object] : std::map(_loaded))
+            object->Reload();
+    });
 }
 
 ZYNDatum ZYNPLMSession::GetFact(std::string_view iName) const

@@ -1,3 +1,4 @@
+#include "tests/support/Environment.h"
 #include "tests/support/World.h"
 
 #include "platform/knowledge/Factories.h"
@@ -6,6 +7,7 @@
 #include "platform/plm/Services.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 using testing::ElementsAre;
 
@@ -204,6 +206,66 @@ TEST_F(AuthoringTest, FoundStaleItRefusesUntilItHasReadItselfAgainInTheMainLoop)
     ReserveAsOther("bolt");
     EXPECT_EQ(KeyOf(ZYNError::ZYNGetLastError(bolt->SetContent("Count", 3))), ZYNPLMErrorKey::kReserved);
     EXPECT_EQ(Stored("bolt", "Count"), 2);
+}
+
+TEST_F(AuthoringTest, TheSetsOfOneTurnReachOtherProcessesTogetherAndNoneWaitsForABox)
+{
+    const TemporaryFolder folder;
+    const ZYNUnicodeString path = folder.Path() + "/objects.store";
+    ASSERT_FALSE(Session().OpenStore(path));
+    const ZYNPLMAuthoringObject_var bolt = Load(CreatePart("bolt"));
+    const ZYNPLMAuthoringObject_var nut = Load(CreatePart("nut"));
+    RunPending();
+    const std::unique_ptr<ZYNPLMStore> other = ZYNPLMStore::Open(path).Require();
+    const auto seen = [&](std::string_view iId, const char* iName) { return other->Read(iId).value.values[iName]; };
+
+    // A refused set changes nothing, and leaves the turn's other writes as they were.
+    ASSERT_EQ(bolt->SetContent("Count", 2), S_OK);
+    WriteAsOther("bolt", {{"Supplier", "Borg"}});
+    EXPECT_TRUE(Failed(bolt->SetContent("Notes", "refused")));
+    EXPECT_FALSE(seen("bolt", "Count").IsSet());
+    RunPending();
+    EXPECT_EQ(seen("bolt", "Count"), 2);
+    EXPECT_EQ(seen("bolt", "Supplier"), "Borg");
+    EXPECT_FALSE(seen("bolt", "Notes").IsSet());
+
+    ASSERT_EQ(bolt->SetContent("Count", 3), S_OK);
+    {
+        const ZYNMainLoop::BlockingScope box;
+        EXPECT_EQ(seen("bolt", "Count"), 3);
+        EXPECT_TRUE(other->Write({{"nut", other->Read("nut").value.stamp, {{"Ratio", 0.5}}}}, kOtherUser));
+
+        // What the box's own loop does is done by the time that loop is back.
+        RunPending();
+        ASSERT_EQ(bolt->SetContent("Count", 4), S_OK);
+        EXPECT_EQ(seen("bolt", "Count"), 3);
+        RunPending();
+        EXPECT_EQ(seen("bolt", "Count"), 4);
+    }
+    EXPECT_EQ(Stored("nut", "Ratio"), 0.5);
+}
+
+TEST_F(AuthoringTest, ATurnThatCannotBeCommittedIsUndoneAndTheObjectsReadThemselvesAgain)
+{
+    const TemporaryFolder folder;
+    const ZYNUnicodeString path = folder.Path() + "/objects.store";
+    ASSERT_FALSE(Session().OpenStore(path));
+    const ZYNPLMAuthoringObject_var bolt = Load(CreatePart("bolt"));
+    RunPending();
+
+    // A reader that does not let go keeps the commit waiting until it gives up.
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open(path.CStr(), &reader), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM object", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(bolt->SetContent("Count", 2), S_OK);
+    RunPending();
+    sqlite3_close(reader);
+
+    EXPECT_FALSE(Stored("bolt", "Count").IsSet());
+    EXPECT_FALSE(bolt->GetValue("Count")->IsSet());
+    EXPECT_EQ(bolt->SetContent("Count", 3), S_OK);
+    RunPending();
+    EXPECT_EQ(Stored("bolt", "Count"), 3);
 }
 
 TEST_F(AuthoringTest, LoadingAReferenceLoadsItsTreeEvenWithACycle)
