@@ -178,10 +178,10 @@ ZYNError_var ZYNPLMSession::SetReserved(std::string_view iId, bool iReserved)
 {
     const ZYNPLMAuthoringObject_var loaded = FindLoaded(iId);
     const ZYNResult<ZYNQELNavPLMObj_var> navigated = Navigate(iId);
-    if (ZYNError_var error = navigated ? _store->SetReserved(iId, _user, iReserved) : navigated.error)
-        return error;
-
     const ZYNPLMObject_var object = loaded ? ZYNPLMObject_var(loaded) : navigated.value;
+    if (ZYNError_var error = navigated ? _store->SetReserved(iId, _user, iReserved) : navigated.error)
+        return object ? object->NameIn(error) : error;
+
     object->TakeReservation(iReserved ? _user : ZYNUnicodeString());
     _lockEvents.DispatchCallbacks(ZYNQELNavLockUnlockNotif({object}));
     return {};

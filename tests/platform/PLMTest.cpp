@@ -330,6 +330,33 @@ TEST_F(PLMSessionTest, ReservingIsAnnouncedAndShowsOnTheObject)
     EXPECT_EQ(Navigate("nut")->GetAttrValue(attribute), kOtherUser);
 }
 
+TEST_F(PLMSessionTest, RefusalsNameTheObjectAsTheListsDo)
+{
+    const auto message = [](const ZYNError_var& iError) {
+        return std::string(iError ? iError->GetNLSMessage().CStr() : "no error");
+    };
+    CreatePart("bolt", {{"Name", "Hex bolt"}});
+    Create({.id = "nameless", .type = "TestPart"});
+
+    for (const auto& [id, name] : {std::pair{"bolt", "\"Hex bolt\""}, std::pair{"nameless", "\"nameless\""}}) {
+        SCOPED_TRACE(id);
+        const ZYNPLMAuthoringObject_var loaded = Load(id);
+        ZYNPLMCEStamp stamp = Record(id).stamp;
+        WriteAsOther(id, {{"Count", 7}});
+        const std::string stale = name + std::string(" has been changed since it was read.");
+        EXPECT_THAT(message(ZYNError::ZYNGetLastError(loaded->SetContent("Count", 2))), testing::StartsWith(stale));
+        EXPECT_THAT(message(Properties::SetPLMInfo(Navigate(id), ZYNListValZYNString{"Count"},
+                                                   {ZYNIQynParmFactory::CreateString("", "3")}, stamp)),
+                    testing::StartsWith(stale));
+
+        RunPending();
+        ReserveAsOther(id);
+        const std::string reserved = name + std::string(" is reserved by bob.");
+        EXPECT_EQ(message(Session().SetReserved(id, true)), reserved);
+        EXPECT_EQ(message(ZYNError::ZYNGetLastError(loaded->SetContent("Count", 3))), reserved);
+    }
+}
+
 TEST_F(PLMSessionTest, ItsEndRunsEachExitCallbackOnceAndUnloads)
 {
     const ZYNPLMID bolt = Load(CreatePart("bolt"))->GetPLMID();
