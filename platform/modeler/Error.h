@@ -40,6 +40,7 @@ class ZYNError : public virtual ZYNBaseUnknown
 
     /// The message of the key, with the parameters filled in.
     ZYNUnicodeString GetNLSMessage() const;
+    const ZYNListValZYNUnicodeString& GetNLSParameters() const { return _parameters; }
     void SetNLSParameters(ZYNListValZYNUnicodeString iParameters) { _parameters = std::move(iParameters); }
 
     /// The details: the message of the key followed by ".Diagnostic", with parameters of its own.

@@ -6,17 +6,27 @@ void ZYNMainLoop::Post(std::function<void()> iTask)
     WakeUp();
 }
 
+void ZYNMainLoop::AtTurnEnd(std::function<void()> iTask)
+{
+    _turnEnds.push_back(std::move(iTask));
+    WakeUp();
+}
+
 void ZYNMainLoop::RunPending()
 {
+    EndTurn();
     if (_blocked)
         return;
 
-    const ScopedValue running(_blocked, true);
-    while (!_tasks.empty()) {
-        const std::function<void()> task = std::move(_tasks.front());
-        _tasks.pop_front();
-        task();
+    {
+        const ScopedValue running(_blocked, true);
+        while (!_tasks.empty()) {
+            const std::function<void()> task = std::move(_tasks.front());
+            _tasks.pop_front();
+            task();
+        }
     }
+    EndTurn();
 }
 
 void ZYNMainLoop::SetWakeUp(std::function<void()> iWakeUp)
@@ -27,6 +37,15 @@ void ZYNMainLoop::SetWakeUp(std::function<void()> iWakeUp)
 
 void ZYNMainLoop::WakeUp() const
 {
-    if (_wakeUp && !_tasks.empty())
+    if (_wakeUp && !(_tasks.empty() && _turnEnds.empty()))
         _wakeUp();
+}
+
+void ZYNMainLoop::EndTurn()
+{
+    while (!_turnEnds.empty()) {
+        const std::function<void()> task = std::move(_turnEnds.front());
+        _turnEnds.pop_front();
+        task();
+    }
 }

@@ -15,17 +15,23 @@ public:
 
     void Post(std::function<void()> iTask);
 
-    /// Runs what was posted, and what that posts in its turn. Under a `BlockingScope` it runs nothing.
+    /// Work that ends what the code of one turn began: it runs once control is back in an event loop, a nested one
+    /// too, and before a `BlockingScope` waits for the user. Once, and before what was posted.
+    void AtTurnEnd(std::function<void()> iTask);
+
+    /// Ends the turn; then runs what was posted, and what that posts, and ends their turn too. Under a `BlockingScope`
+    /// it only ends the turn.
     void RunPending();
 
     /// Tells the loop how to have `RunPending` called soon; the screen does that with a timer.
     void SetWakeUp(std::function<void()> iWakeUp);
 
-    /// Held around a nested event loop, such as a blocking box's: the code below it is still running.
+    /// Held around a nested event loop, such as a blocking box's: the code below it is still running. It ends the turn
+    /// first.
     class [[nodiscard]] BlockingScope
     {
     public:
-        BlockingScope() : _blocked(Get()._blocked, true) {}
+        BlockingScope() : _blocked(Get()._blocked, true) { Get().EndTurn(); }
         ~BlockingScope() { Get().WakeUp(); }
 
     private:
@@ -36,8 +42,10 @@ public:
 
 private:
     void WakeUp() const;
+    void EndTurn();
 
     std::deque<std::function<void()>> _tasks;
+    std::deque<std::function<void()>> _turnEnds;
     std::function<void()> _wakeUp;
     bool _blocked = false;
 };

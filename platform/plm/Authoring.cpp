@@ -29,17 +29,16 @@ ZYNPLMAuthoringObject_var ZYNPLMAuthoringObject::From(const ZYNPLMRecord& iRecor
 
 ZYNStatus ZYNPLMAuthoringObject::AcceptWrite(const ZYNAttributeInfos& iAttribute, const ZYNDatum& iValue)
 {
-    const ZYNString& id = GetPLMID().GetKey();
     if (!IsStorable(iAttribute))
         return ZYNError::GetReturn(ZYNErrorType::Critical,
-                                   MakePLMError(ZYNPLMErrorKey::kNotStorable, {id, iAttribute.GetNLSName()}));
+                                   MakePLMError(ZYNPLMErrorKey::kNotStorable, {GetAlias(), iAttribute.GetNLSName()}));
 
     ZYNPLMSession& session = ZYNPLMSession::Get();
-    const ZYNPLMChange change{.id = id, .stamp = GetStamp(), .values = {{iAttribute.Name(), iValue}}};
+    const ZYNPLMChange change{.id = GetPLMID().GetKey(), .stamp = GetStamp(), .values = {{iAttribute.Name(), iValue}}};
     const ZYNResult<ZYNListValZYNPLMCEStamp> stamps = session.GetStore().Write({change}, session.GetUser());
     if (!stamps) {
         OnRefusal(*stamps.error);
-        return ZYNError::GetReturn(ZYNErrorType::Critical, stamps.error);
+        return ZYNError::GetReturn(ZYNErrorType::Critical, NameIn(stamps.error));
     }
     SetStamp(stamps.value[1]);
     return S_OK;

@@ -5,9 +5,9 @@
 // The objects that are loaded in the session, and the occurrences that the product tree shows of them.
 // `ZYNPLMSession::Load` makes them. A relation that leads nowhere gives an empty handle.
 
-/// An in-session object. It writes each set through to the store, under the stamp that it holds. A set that is
-/// refused leaves it unchanged and the reason in the last-error slot; found stale, it reads itself again once back
-/// in the main loop.
+/// An in-session object. It writes each set through to the store, under the stamp that it holds; the sets of one turn
+/// of the main loop reach other processes together. A set that is refused leaves it unchanged and the reason in the
+/// last-error slot, which names it by its alias; found stale, it reads itself again once back in the main loop.
 class ZYNPLMAuthoringObject : public ZYNPLMObject
 {
     ZYN_DECLARE_CLASS(ZYNPLMAuthoringObject, ZYNPLMObject);

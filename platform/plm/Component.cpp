@@ -88,6 +88,17 @@ void ZYNPLMObject::TakeReservation(const ZYNUnicodeString& iUser)
     LoadValue(ZYNQynPLMDefinitions::Attribute_reservedby, UnlessEmpty(iUser));
 }
 
+ZYNError_var ZYNPLMObject::NameIn(const ZYNError_var& iError) const
+{
+    if (!iError || iError->GetNLSParameters().IsEmpty() || iError->GetNLSParameters()[1] != _id.GetKey())
+        return iError;
+    ZYNListValZYNUnicodeString parameters = iError->GetNLSParameters();
+    parameters.Set(1, GetAlias());
+    ZYNError_var named = iError->CloneSelf();
+    named->SetNLSParameters(std::move(parameters));
+    return named;
+}
+
 ZYNComponentId::ZYNComponentId(const ZYNBaseUnknown_var& iObject)
 {
     if (const auto component = As<ZYNIPLMComponent>(iObject))

@@ -58,6 +58,9 @@ class ZYNPLMObject : public ZYNIInstance, public ZYNIPLMComponent, public ZYNIAl
     void Take(const ZYNPLMRecord& iRecord);
     void TakeReservation(const ZYNUnicodeString& iUser);
 
+    /// The error, naming this object as the lists do where it names it by its id.
+    ZYNError_var NameIn(const ZYNError_var& iError) const;
+
 protected:
     /// With the record's type and extension types, or else as the one given extension type alone.
     explicit ZYNPLMObject(const ZYNPLMRecord& iRecord, const ZYNIType_var& iExtension = {});

@@ -76,11 +76,16 @@ ZYNResult<ZYNPLMChange> ChangeFor(const Entry& iEntry)
     return {.value = {.id = record.value.id, .stamp = stamp, .values = std::move(values.value)}, .error = values.error};
 }
 
-void AnnounceRefusal(const ZYNListPtrZYNIPLMComponent& iComponents, const ZYNError& iError)
+/// Tells the in-session objects, and gives the error with the object named as the lists do.
+ZYNError_var AnnounceRefusal(const ZYNListPtrZYNIPLMComponent& iComponents, ZYNError_var iError)
 {
-    for (const ZYNIPLMComponent_var& component : iComponents)
+    for (const ZYNIPLMComponent_var& component : iComponents) {
         if (const auto inSession = As<ZYNPLMAuthoringObject>(component))
-            inSession->OnRefusal(iError);
+            inSession->OnRefusal(*iError);
+        if (const auto object = As<ZYNPLMObject>(component))
+            iError = object->NameIn(iError);
+    }
+    return iError;
 }
 
 void AnnounceWrite(const ZYNListPtrZYNIPLMComponent& iComponents)
@@ -110,10 +115,8 @@ ZYNError_var WriteEntries(std::span<Entry> ioEntries)
 
     ZYNPLMSession& session = ZYNPLMSession::Get();
     const ZYNResult<ZYNListValZYNPLMCEStamp> stamps = session.GetStore().Write(changes, session.GetUser());
-    if (!stamps) {
-        AnnounceRefusal(components, *stamps.error);
-        return stamps.error;
-    }
+    if (!stamps)
+        return AnnounceRefusal(components, stamps.error);
 
     int written = 0;
     for (Entry& entry : ioEntries)

@@ -42,6 +42,7 @@ ZYNPLMSession::ZYNPLMSession()
     : ZYNService(ZYNLayer::PLM), _store(std::make_unique<ZYNPLMStore>()), _user(ZYNGetEnv("USER").value_or("user"))
 {
     ZYNPLMComponentServices::GetMetaDataService();
+    GatherTurnsOf(*_store);
 }
 
 ZYNPLMSession& ZYNPLMSession::Get()
@@ -55,8 +56,18 @@ ZYNError_var ZYNPLMSession::OpenStore(const ZYNUnicodeString& iPath)
     if (store) {
         Unload();
         _store = std::move(store.value);
+        GatherTurnsOf(*_store);
     }
     return store.error;
+}
+
+void ZYNPLMSession::GatherTurnsOf(ZYNPLMStore& ioStore)
+{
+    // What the loaded objects took was not stored after all.
+    ioStore.GatherTurns([this] {
+        for (const auto& [id, object] : std::map(_loaded))
+            object->Reload();
+    });
 }
 
 ZYNDatum ZYNPLMSession::GetFact(std::string_view iName) const
@@ -167,10 +178,10 @@ ZYNError_var ZYNPLMSession::SetReserved(std::string_view iId, bool iReserved)
 {
     const ZYNPLMAuthoringObject_var loaded = FindLoaded(iId);
     const ZYNResult<ZYNQELNavPLMObj_var> navigated = Navigate(iId);
-    if (ZYNError_var error = navigated ? _store->SetReserved(iId, _user, iReserved) : navigated.error)
-        return error;
-
     const ZYNPLMObject_var object = loaded ? ZYNPLMObject_var(loaded) : navigated.value;
+    if (ZYNError_var error = navigated ? _store->SetReserved(iId, _user, iReserved) : navigated.error)
+        return object ? object->NameIn(error) : error;
+
     object->TakeReservation(iReserved ? _user : ZYNUnicodeString());
     _lockEvents.DispatchCallbacks(ZYNQELNavLockUnlockNotif({object}));
     return {};

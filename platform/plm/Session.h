@@ -125,6 +125,8 @@ public:
     void Stop() override { End(); }
 
 private:
+    /// Its writes of one turn become one transaction.
+    void GatherTurnsOf(ZYNPLMStore& ioStore);
     void Unload();
 
     std::unique_ptr<ZYNPLMStore> _store;

@@ -128,14 +128,29 @@ void ZYNSqlDatabase::Closer::operator()(sqlite3_stmt* iStatement) const
     sqlite3_finalize(iStatement);
 }
 
-ZYNSqlTransaction::ZYNSqlTransaction(ZYNSqlDatabase& ioDatabase, Role iRole) : _database(ioDatabase)
+ZYNSqlTransaction::ZYNSqlTransaction(ZYNSqlDatabase& ioDatabase, Role iRole)
+    : _database(ioDatabase), _isPart(!sqlite3_get_autocommit(ioDatabase._connection.get()))
 {
-    _database.Run(iRole == Role::Writer ? ZYNSql("BEGIN IMMEDIATE") : ZYNSql("BEGIN"));
+    if (_isPart)
+        _database.Run("SAVEPOINT part");
+    else
+        _database.Run(iRole == Role::Writer ? ZYNSql("BEGIN IMMEDIATE") : ZYNSql("BEGIN"));
 }
 
 ZYNSqlTransaction::~ZYNSqlTransaction()
 {
     sqlite3* const connection = _database._connection.get();
-    if (!sqlite3_get_autocommit(connection))
+    // SQLite may have undone the whole transaction already, after an error.
+    if (_committed || sqlite3_get_autocommit(connection))
+        return;
+    if (_isPart)
+        sqlite3_exec(connection, "ROLLBACK TO part; RELEASE part", nullptr, nullptr, nullptr);
+    else
         sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void ZYNSqlTransaction::Commit()
+{
+    _database.Run(_isPart ? ZYNSql("RELEASE part") : ZYNSql("COMMIT"));
+    _committed = true;
 }

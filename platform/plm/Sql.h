@@ -98,7 +98,8 @@ private:
     std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Closer>> _statements;
 };
 
-/// Undone at the end of its scope unless it was committed.
+/// Undone at the end of its scope unless it was committed. One that begins inside another is a part of it: undone
+/// alone, or committed with it.
 class [[nodiscard]] ZYNSqlTransaction
 {
 public:
@@ -111,8 +112,10 @@ public:
     ZYNSqlTransaction(const ZYNSqlTransaction&) = delete;
     ZYNSqlTransaction& operator=(const ZYNSqlTransaction&) = delete;
 
-    void Commit() { _database.Run("COMMIT"); }
+    void Commit();
 
 private:
     ZYNSqlDatabase& _database;
+    bool _isPart;
+    bool _committed = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/plm/Store.h"
 
+#include "platform/modeler/MainLoop.h"
 #include "platform/plm/Sql.h"
 
 #include <algorithm>
@@ -237,7 +238,48 @@ ZYNPLMStore::ZYNPLMStore() : _database(OpenDatabase({})) {}
 
 ZYNPLMStore::ZYNPLMStore(std::unique_ptr<ZYNSqlDatabase> iDatabase) : _database(std::move(iDatabase)) {}
 
-ZYNPLMStore::~ZYNPLMStore() = default;
+ZYNPLMStore::~ZYNPLMStore()
+{
+    EndTurn();
+}
+
+void ZYNPLMStore::GatherTurns(std::function<void()> iOnUndone)
+{
+    _gathersTurns = true;
+    _onUndone = std::move(iOnUndone);
+}
+
+ZYNError_var ZYNPLMStore::OpenTurn()
+{
+    if (!_gathersTurns || _turn)
+        return {};
+    try {
+        _turn = std::make_shared<ZYNSqlTransaction>(*_database, Role::Writer);
+    } catch (const ZYNErrorException& exception) {
+        return exception.GetError();
+    }
+    ZYNMainLoop::Get().AtTurnEnd([this, turn = std::weak_ptr(_turn)] {
+        if (turn.expired())
+            return;
+        if (EndTurn() && _onUndone)
+            _onUndone();
+    });
+    return {};
+}
+
+ZYNError_var ZYNPLMStore::EndTurn()
+{
+    // Undone as it goes, unless it was committed.
+    const std::shared_ptr<ZYNSqlTransaction> turn = std::move(_turn);
+    if (!turn)
+        return {};
+    try {
+        turn->Commit();
+        return {};
+    } catch (const ZYNErrorException& exception) {
+        return exception.GetError();
+    }
+}
 
 ZYNResult<std::unique_ptr<ZYNPLMStore>> ZYNPLMStore::Open(const ZYNUnicodeString& iPath)
 {
@@ -252,6 +294,8 @@ ZYNResult<std::unique_ptr<ZYNPLMStore>> ZYNPLMStore::Open(const ZYNUnicodeString
 
 ZYNResult<ZYNListValZYNString> ZYNPLMStore::Create(const ZYNList<ZYNPLMRecord>& iRecords)
 {
+    if (ZYNError_var error = OpenTurn())
+        return {.error = error};
     return Transact(*_database, Role::Writer, [&] {
         ZYNListValZYNString ids;
         for (const ZYNPLMRecord& record : iRecords)
@@ -288,6 +332,8 @@ ZYNResult<ZYNPLMRecord> ZYNPLMStore::Read(std::string_view iId) const
 ZYNResult<ZYNListValZYNPLMCEStamp> ZYNPLMStore::Write(const ZYNList<ZYNPLMChange>& iChanges,
                                                       const ZYNUnicodeString& iUser)
 {
+    if (ZYNError_var error = OpenTurn())
+        return {.error = error};
     return Transact(*_database, Role::Writer, [&] {
         std::vector<Guard> guards;
         std::set<std::int64_t> written;
@@ -320,6 +366,8 @@ ZYNError_var ZYNPLMStore::SetReserved(std::string_view iId, const ZYNUnicodeStri
                        Admit(*_database, iId, iUser).number);
         return S_OK;
     };
+    if (ZYNError_var error = OpenTurn())
+        return error;
     return Transact(*_database, Role::Writer, reserve).error;
 }
 
@@ -335,6 +383,8 @@ ZYNError_var ZYNPLMStore::SetFact(std::string_view iId, std::string_view iName, 
         WriteValues(*_database, ReadGuard(*_database, iId).number, kFacts, {{iName, iValue}});
         return S_OK;
     };
+    if (ZYNError_var error = OpenTurn())
+        return error;
     return Transact(*_database, Role::Writer, set).error;
 }
 

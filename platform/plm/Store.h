@@ -4,6 +4,7 @@
 #include "platform/plm/Errors.h"
 #include "platform/plm/Identity.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -48,15 +49,24 @@ struct ZYNPLMChange
 };
 
 class ZYNSqlDatabase;
+class ZYNSqlTransaction;
 
 /// The objects, in a file that several processes may share. It knows nothing of types: the session checks those.
-/// Each operation is one transaction: one that fails, or whose process is killed, changes nothing.
+/// Each operation is one transaction, or a part of the turn's (see `GatherTurns`): one that fails, or whose process is
+/// killed, changes nothing.
 class ZYNPLMStore
 {
 public:
     /// An empty store in memory.
     ZYNPLMStore();
+    /// Ends the turn first.
     ~ZYNPLMStore();
+
+    /// From now on the writes of one turn of the main loop are one transaction, which the first of them opens and
+    /// `ZYNMainLoop::AtTurnEnd` commits: other processes see them all at once, or none. Each write is still checked
+    /// at once; one that is refused changes nothing and leaves the turn's others as they were. Should the commit
+    /// fail, the turn is undone, and the function is called.
+    void GatherTurns(std::function<void()> iOnUndone);
 
     /// Opens a store, or creates it where there is no file or an empty one. Any other file that is not a store, and
     /// one that cannot be written, is refused and left as it was.
@@ -89,5 +99,14 @@ public:
 private:
     explicit ZYNPLMStore(std::unique_ptr<ZYNSqlDatabase> iDatabase);
 
+    /// Before a write: opens the turn's transaction if it gathers turns and none is open.
+    ZYNError_var OpenTurn();
+    /// Gives the error that undid the turn, if any.
+    ZYNError_var EndTurn();
+
     std::unique_ptr<ZYNSqlDatabase> _database;
+    bool _gathersTurns = false;
+    std::function<void()> _onUndone;
+    /// Shared with nobody: the main loop's work holds a weak one, which expires with the store.
+    std::shared_ptr<ZYNSqlTransaction> _turn;
 };

@@ -12,6 +12,11 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 using testing::Contains;
@@ -357,6 +362,95 @@ TEST_F(ListenerTest, AnInSessionObjectWrittenBetweenTwoSetsRefusesTheRestAndTheR
     EXPECT_EQ(Commit(proxy, {bolt}), S_OK);
     EXPECT_EQ(Stored("bolt", "Count"), ZYNDatum(2));
     EXPECT_EQ(Stored("bolt", "Supplier"), ZYNDatum("Borg"));
+}
+
+/// A reference with many attributes, and an instance of it, that a writer in another process commits through the
+/// listener, one generation of values after the other. As on one click in the panel: the reference, then the instance.
+class KilledCommitTest : public ListenerTest
+{
+protected:
+    static constexpr int kAttributes = 40;
+
+    KilledCommitTest()
+    {
+        ZYNTypeDefinition wide{.name = "TestWidePart"};
+        for (int i = 1; i <= kAttributes; ++i)
+            wide.attributes.Append({.name = AttributeOf(i), .type = "Integer"});
+        Define(wide);
+
+        EXPECT_FALSE(Session().OpenStore(_path));
+        CreateInstance("wide.1", CreatePart("frame"), Create({.id = "wide", .type = "TestWidePart"}));
+        RunPending();
+        // The writers open the file themselves, and the test reads it afresh each time.
+        EXPECT_FALSE(Session().OpenStore(_folder.Path() + "/elsewhere.store"));
+    }
+
+    static ZYNString AttributeOf(int iNumber) { return "A" + std::to_string(iNumber); }
+
+    /// Says so on the pipe once it has committed once, and goes on until it is killed.
+    [[noreturn]] void CommitUntilKilled(int iReady)
+    {
+        if (Session().OpenStore(_path))
+            _exit(2);
+        const ZYNPLMAuthoringObject_var reference = Load("wide");
+        const ZYNPLMAuthoringObject_var instance = Load("wide.1");
+        const ZYNIInstance_var referenceProxy = Open(reference);
+        const ZYNIInstance_var instanceProxy = Open(instance);
+        for (int generation = reference->GetValue("A1")->Content().ToInteger().value_or(0) + 1;; ++generation) {
+            for (int i = 1; i <= kAttributes; ++i)
+                referenceProxy->SetContent(AttributeOf(i), generation);
+            instanceProxy->SetContent("Position", generation);
+            if (Commit(referenceProxy, {reference}) != S_OK || Commit(instanceProxy, {instance}) != S_OK)
+                _exit(3);
+            RunPending();
+            if (iReady >= 0 && (write(iReady, "+", 1) != 1 || close(std::exchange(iReady, -1)) != 0))
+                _exit(4);
+        }
+    }
+
+    /// The generation that the store holds. The test fails unless all the values are of it.
+    int StoredGeneration() const
+    {
+        const std::unique_ptr<ZYNPLMStore> store = ZYNPLMStore::Open(_path).Require();
+        const ZYNPLMValues values = store->Read("wide").value.values;
+        const ZYNDatum generation = values.contains("A1") ? values.at("A1") : ZYNDatum();
+        for (int i = 1; i <= kAttributes; ++i)
+            EXPECT_EQ(values.contains(AttributeOf(i)) ? values.at(AttributeOf(i)) : ZYNDatum(), generation) << i;
+        EXPECT_EQ(store->Read("wide.1").value.values["Position"], generation);
+        return generation.ToInteger().value_or(0);
+    }
+
+    TemporaryFolder _folder;
+    ZYNUnicodeString _path = _folder.Path() + "/objects.store";
+};
+
+TEST_F(KilledCommitTest, ACommitThatIsKilledLeavesTheObjectAndItsInstanceWhollyOldOrWhollyNew)
+{
+    constexpr int kRounds = 20;
+    constexpr unsigned kLongestWaitInMicroseconds = 30'000;
+    std::mt19937 random(kRounds);
+    for (int round = 0; round < kRounds && !HasFailure(); ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t writer = fork();
+        ASSERT_NE(writer, -1);
+        if (writer == 0) {
+            close(ready[0]);
+            CommitUntilKilled(ready[1]);
+        }
+        close(ready[1]);
+        char signal = 0;
+        const bool started = read(ready[0], &signal, 1) == 1;
+        close(ready[0]);
+        if (started)
+            usleep(random() % kLongestWaitInMicroseconds);
+        kill(writer, SIGKILL);
+        int status = 0;
+        waitpid(writer, &status, 0);
+        ASSERT_TRUE(started && WIFSIGNALED(status)) << "the writer stopped by itself: " << WEXITSTATUS(status);
+
+        EXPECT_GE(StoredGeneration(), round + 1);
+    }
 }
 
 // Proxy trees

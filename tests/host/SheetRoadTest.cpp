@@ -204,7 +204,7 @@ TEST_P(SheetRoadTest, ARefusedWriteKeepsTheSheetWithItsEditsForAnotherTry)
     Enter(Field("Name"), "Disc");
     World::ReserveAsOther("brake-disc");
     PressInSheet("OK");
-    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("reserved by bob")));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("\"Brake disc\" is reserved by bob")));
     EXPECT_EQ(World::Stored("brake-disc", "Name"), "Brake disc");
     EXPECT_EQ(TextOf(Field("Name")), "Disc");
 

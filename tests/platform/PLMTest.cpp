@@ -1,3 +1,4 @@
+#include "tests/support/Environment.h"
 #include "tests/support/World.h"
 
 #include "platform/knowledge/Factories.h"
@@ -6,6 +7,7 @@
 #include "platform/plm/Services.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 using testing::ElementsAre;
 
@@ -206,6 +208,66 @@ TEST_F(AuthoringTest, FoundStaleItRefusesUntilItHasReadItselfAgainInTheMainLoop)
     EXPECT_EQ(Stored("bolt", "Count"), 2);
 }
 
+TEST_F(AuthoringTest, TheSetsOfOneTurnReachOtherProcessesTogetherAndNoneWaitsForABox)
+{
+    const TemporaryFolder folder;
+    const ZYNUnicodeString path = folder.Path() + "/objects.store";
+    ASSERT_FALSE(Session().OpenStore(path));
+    const ZYNPLMAuthoringObject_var bolt = Load(CreatePart("bolt"));
+    const ZYNPLMAuthoringObject_var nut = Load(CreatePart("nut"));
+    RunPending();
+    const std::unique_ptr<ZYNPLMStore> other = ZYNPLMStore::Open(path).Require();
+    const auto seen = [&](std::string_view iId, const char* iName) { return other->Read(iId).value.values[iName]; };
+
+    // A refused set changes nothing, and leaves the turn's other writes as they were.
+    ASSERT_EQ(bolt->SetContent("Count", 2), S_OK);
+    WriteAsOther("bolt", {{"Supplier", "Borg"}});
+    EXPECT_TRUE(Failed(bolt->SetContent("Notes", "refused")));
+    EXPECT_FALSE(seen("bolt", "Count").IsSet());
+    RunPending();
+    EXPECT_EQ(seen("bolt", "Count"), 2);
+    EXPECT_EQ(seen("bolt", "Supplier"), "Borg");
+    EXPECT_FALSE(seen("bolt", "Notes").IsSet());
+
+    ASSERT_EQ(bolt->SetContent("Count", 3), S_OK);
+    {
+        const ZYNMainLoop::BlockingScope box;
+        EXPECT_EQ(seen("bolt", "Count"), 3);
+        EXPECT_TRUE(other->Write({{"nut", other->Read("nut").value.stamp, {{"Ratio", 0.5}}}}, kOtherUser));
+
+        // What the box's own loop does is done by the time that loop is back.
+        RunPending();
+        ASSERT_EQ(bolt->SetContent("Count", 4), S_OK);
+        EXPECT_EQ(seen("bolt", "Count"), 3);
+        RunPending();
+        EXPECT_EQ(seen("bolt", "Count"), 4);
+    }
+    EXPECT_EQ(Stored("nut", "Ratio"), 0.5);
+}
+
+TEST_F(AuthoringTest, ATurnThatCannotBeCommittedIsUndoneAndTheObjectsReadThemselvesAgain)
+{
+    const TemporaryFolder folder;
+    const ZYNUnicodeString path = folder.Path() + "/objects.store";
+    ASSERT_FALSE(Session().OpenStore(path));
+    const ZYNPLMAuthoringObject_var bolt = Load(CreatePart("bolt"));
+    RunPending();
+
+    // A reader that does not let go keeps the commit waiting until it gives up.
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open(path.CStr(), &reader), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM object", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(bolt->SetContent("Count", 2), S_OK);
+    RunPending();
+    sqlite3_close(reader);
+
+    EXPECT_FALSE(Stored("bolt", "Count").IsSet());
+    EXPECT_FALSE(bolt->GetValue("Count")->IsSet());
+    EXPECT_EQ(bolt->SetContent("Count", 3), S_OK);
+    RunPending();
+    EXPECT_EQ(Stored("bolt", "Count"), 3);
+}
+
 TEST_F(AuthoringTest, LoadingAReferenceLoadsItsTreeEvenWithACycle)
 {
     CreateInstance("bolt.1", CreatePart("frame"), CreatePart("bolt"));
@@ -266,6 +328,33 @@ TEST_F(PLMSessionTest, ReservingIsAnnouncedAndShowsOnTheObject)
     const ZYNString attribute = ZYNPLMType::GetPLMTypeFromAdpType(bolt->GetAdpType())->GetReservedByAttributeName();
     EXPECT_EQ(bolt->GetValue(attribute)->AsString(), kUser);
     EXPECT_EQ(Navigate("nut")->GetAttrValue(attribute), kOtherUser);
+}
+
+TEST_F(PLMSessionTest, RefusalsNameTheObjectAsTheListsDo)
+{
+    const auto message = [](const ZYNError_var& iError) {
+        return std::string(iError ? iError->GetNLSMessage().CStr() : "no error");
+    };
+    CreatePart("bolt", {{"Name", "Hex bolt"}});
+    Create({.id = "nameless", .type = "TestPart"});
+
+    for (const auto& [id, name] : {std::pair{"bolt", "\"Hex bolt\""}, std::pair{"nameless", "\"nameless\""}}) {
+        SCOPED_TRACE(id);
+        const ZYNPLMAuthoringObject_var loaded = Load(id);
+        ZYNPLMCEStamp stamp = Record(id).stamp;
+        WriteAsOther(id, {{"Count", 7}});
+        const std::string stale = name + std::string(" has been changed since it was read.");
+        EXPECT_THAT(message(ZYNError::ZYNGetLastError(loaded->SetContent("Count", 2))), testing::StartsWith(stale));
+        EXPECT_THAT(message(Properties::SetPLMInfo(Navigate(id), ZYNListValZYNString{"Count"},
+                                                   {ZYNIQynParmFactory::CreateString("", "3")}, stamp)),
+                    testing::StartsWith(stale));
+
+        RunPending();
+        ReserveAsOther(id);
+        const std::string reserved = name + std::string(" is reserved by bob.");
+        EXPECT_EQ(message(Session().SetReserved(id, true)), reserved);
+        EXPECT_EQ(message(ZYNError::ZYNGetLastError(loaded->SetContent("Count", 3))), reserved);
+    }
 }
 
 TEST_F(PLMSessionTest, ItsEndRunsEachExitCallbackOnceAndUnloads)
