@@ -270,12 +270,22 @@ ZYNDatumList ZYNPLMDlgMVADataPanel::CollectValues() const
     return values;
 }
 
+bool ZYNPLMDlgMVADataPanel::HoldStoredValues() const
+{
+    ZYNDatumList values;
+    for (const Row& row : _rows)
+        if (row.editor->IsShown() && row.value->IsSet())
+            values.Append(row.value->Content());
+    return values == _list->GetItems();
+}
+
 void ZYNPLMDlgMVADataPanel::OnOKCB()
 {
     // Values that are all as they were are no edit: writing them would mark the object modified, and its commit
-    // would make every other user's edit of it stale. A list without a value has no values either.
+    // would make every other user's edit of it stale. A list without a value has no values either, and a blank
+    // value that the user left where it was stays.
     const ZYNDatumList values = CollectValues();
-    if (values != _list->GetItems()) {
+    if (values != _list->GetItems() && !HoldStoredValues()) {
         if (_openedOnLiveProxy && !IsLiveProxy(_object))
             return Refuse("ObjectGone");
         if (EditedAttribute::IsLocked(*_list) || Failed(_list->Valuate(values)))

@@ -50,7 +50,10 @@ private:
     /// Positions in `_rows`, from the top down.
     std::vector<int> GetSelectedRows() const;
     void MoveSelectedRows(Direction iDirection);
+    /// What OK writes: the values of the rows that are left, but blank ones.
     ZYNDatumList CollectValues() const;
+    /// Whether the rows on the screen hold the list's values as they are, blank ones included.
+    bool HoldStoredValues() const;
 
     void OnAddCB();
     void OnRemoveCB();

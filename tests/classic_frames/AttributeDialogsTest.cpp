@@ -214,6 +214,7 @@ TEST_F(MultiValueDialog, AnOKThatChangesNoValueWritesNothing)
         {ZYNDatumList{"a"}, [] { Click("_AddPB"); }},
         {ZYNDatumList{}, [] {}},
         {ZYNDatum(), [] {}},
+        {ZYNDatumList{"a", "", " "}, [] {}}, // blank values, which OK drops from a list that it writes
     };
     for (const auto& [values, edit] : cases) {
         Open({}, values);
@@ -224,6 +225,15 @@ TEST_F(MultiValueDialog, AnOKThatChangesNoValueWritesNothing)
         EXPECT_FALSE(IsOnScreen(kDialog));
         EXPECT_FALSE(_row->GetInternalWriteFlag().IsRaised());
     }
+}
+
+TEST_F(MultiValueDialog, ABlankValueThatIsRemovedIsWrittenAway)
+{
+    Open({}, ZYNDatumList{"a", "", "b"});
+    Click(CheckOf(2));
+    Click("_RemovePB");
+    Click("OK");
+    EXPECT_THAT(TakeJournal(), ElementsAre("Value=a, b", "CheckAttributesModification", "DisplayAttributesErrors"));
 }
 
 TEST_F(MultiValueDialog, ARefusedValueIsToldOfUnderTheListsNameAndTheNumberOfItsRow)
