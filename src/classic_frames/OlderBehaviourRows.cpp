@@ -202,7 +202,11 @@ ZYNDialog* OlderBehaviour::CreateEditor(const Row& iRow)
         return new ZYNDlgTextDataPLMFrame(_attrZone, name, value, iRow.attribute.Get(), _comboValueAsText,
                                           readOnly ? ZYNDlgStyle::ReadOnly : ZYNDlgStyle::None);
     }
-    case ZYNPLMAttributeType::Date: return new ZYNDlgDateDataPLMFrame(_attrZone, name, value, ZYNDateEntry::All);
+    case ZYNPLMAttributeType::Date: {
+        auto* const frame = new ZYNDlgDateDataPLMFrame(_attrZone, name, value, ZYNDateEntry::All);
+        frame->TellRefusalsUnder(iRow.name);
+        return frame;
+    }
     case ZYNPLMAttributeType::Boolean: return new ZYNDlgBooleanDataPLMFrame(_attrZone, name, value);
     default: return ZYNEditParameter(_attrZone, name, value);
     }

@@ -2,6 +2,7 @@
 
 #include "classic_frames/FieldHelp.h"
 #include "core/BehaviourLevel.h"
+#include "core/editing/NotStored.h"
 
 #include "platform/dialogs/Controls.h"
 
@@ -64,6 +65,13 @@ ZYNStatus ZYNDlgDateDataPLMFrame::GetDateFromCombo(ZYNDlgCombo* iCombo, ZYNUnico
         return E_FAIL;
     oSeconds = ZYNDatum(*date).ToText();
     return S_OK;
+}
+
+void ZYNDlgDateDataPLMFrame::TellRefusalsUnder(const ZYNUnicodeString& iTitle)
+{
+    if (_combo)
+        _combo->SetRefusalCallback(
+            [this, iTitle](const ZYNUnicodeString& iText) { TellNotStored(this, iTitle, Typed::Date, iText); });
 }
 
 void ZYNDlgDateDataPLMFrame::OnSelection()

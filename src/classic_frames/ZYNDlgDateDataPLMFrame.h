@@ -17,6 +17,9 @@ class ZYN_EXPORT ZYNDlgDateDataPLMFrame : public ZYNDlgDataPLMFrame
 
     /// The date that is shown; fails when there is none.
     ZYNStatus GetApplicabilityDate(ZYNTime& oDate) const;
+    /// From now on a typed text that is no date, in the field or in its calendar, is told of in a notice under that
+    /// title, and the calendar stays open. Without it, such a text just gives way.
+    void TellRefusalsUnder(const ZYNUnicodeString& iTitle);
 
     virtual void OnSelection();
     virtual void OnCalendarDisplay();

@@ -104,6 +104,27 @@ TEST_F(DataFramesTest, ADateInATextIsReadEitherWayAndWrittenAsSeconds)
     EXPECT_TRUE(IsOnScreen("Calendar"));
 }
 
+TEST_F(DataFramesTest, ATextThatIsNoDateIsToldOfUnderItsTitleAndTheCalendarStaysOpen)
+{
+    _value->Valuate("2024-05-01");
+    auto* const frame = new ZYNDlgDateDataPLMFrame(_dialog, "Date", _value.Get(), ZYNDateEntry::All);
+    frame->TellRefusalsUnder("Release date");
+    RunUntilIdle();
+    BlockingBoxes boxes;
+
+    Enter("Date", "soon");
+    EXPECT_THAT(boxes.TakeTitles(), ElementsAre("Release date"));
+    EXPECT_THAT(boxes.TakeTexts(), ElementsAre(testing::StartsWith("“soon” is no date")));
+
+    Click("DateButton");
+    Type("Day", "2024-02-30");
+    Press(FindField("Day"), Qt::Key_Return);
+    EXPECT_THAT(boxes.TakeTexts(), ElementsAre(testing::StartsWith("“2024-02-30” is no date")));
+    EXPECT_TRUE(IsOnScreen("Calendar"));
+    EXPECT_EQ(TextOf("Day"), "2024-05-01");
+    EXPECT_EQ(_value->Content(), "2024-05-01");
+}
+
 TEST_F(DataFramesTest, AStoredValueThatIsNoBooleanIsShownAsNoneAndNoRadioWritesOverIt)
 {
     CreatePart("bolt");
