@@ -105,8 +105,10 @@ ZYNError_var WriteEntries(std::span<Entry> ioEntries)
         if (entry.values.empty())
             continue;
         ZYNResult<ZYNPLMChange> change = ChangeFor(entry);
-        if (!change)
-            return change.error;
+        if (!change) {
+            const auto object = As<ZYNPLMObject>(entry.component);
+            return object ? object->NameIn(change.error) : change.error;
+        }
         changes.Append(std::move(change.value));
         components.Append(entry.component);
     }

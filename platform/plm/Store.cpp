@@ -259,12 +259,18 @@ ZYNError_var ZYNPLMStore::OpenTurn()
         return exception.GetError();
     }
     ZYNMainLoop::Get().AtTurnEnd([this, turn = std::weak_ptr(_turn)] {
-        if (turn.expired())
-            return;
-        if (EndTurn() && _onUndone)
-            _onUndone();
+        if (!turn.expired())
+            CommitTurn();
     });
     return {};
+}
+
+ZYNError_var ZYNPLMStore::CommitTurn()
+{
+    ZYNError_var error = EndTurn();
+    if (error && _onUndone)
+        _onUndone();
+    return error;
 }
 
 ZYNError_var ZYNPLMStore::EndTurn()

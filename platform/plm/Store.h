@@ -67,6 +67,9 @@ public:
     /// at once; one that is refused changes nothing and leaves the turn's others as they were. Should the commit
     /// fail, the turn is undone, and the function is called.
     void GatherTurns(std::function<void()> iOnUndone);
+    /// Commits the turn's writes now, if there are any, rather than once the turn ends; so a caller that is about to
+    /// tell the user that they are stored learns whether they are. Gives the error that undid them instead.
+    ZYNError_var CommitTurn();
 
     /// Opens a store, or creates it where there is no file or an empty one. Any other file that is not a store, and
     /// one that cannot be written, is refused and left as it was.

@@ -26,13 +26,20 @@ bool ZYNKWOPropManager::Commit()
 
     const ScopedValue busy(_busy, true);
     const bool hadEdits = HasEdits();
-    const bool committed = CommitModifiedProxies();
-    ZYNPLMCollabTracker::Get().SendValidationActionEvent(UsageName::kAttributes, committed);
-    if (!committed) {
+    const bool written = CommitModifiedProxies();
+    // The writes are kept only once the store commits them: that must be known before the user is told.
+    const ZYNError_var unkept = written ? ZYNPLMSession::Get().GetStore().CommitTurn() : nullptr;
+    ZYNPLMCollabTracker::Get().SendValidationActionEvent(UsageName::kAttributes, written && !unkept);
+    if (!written) {
         if (Failed(_pProxyListener->GetCheckStatus()))
             _pProxyListener->DisplayError();
         else
             Warn(ZYNMsgCatalog::BuildMessage(kCheckCatalog, "CommitFailed"));
+        return false;
+    }
+    if (unkept) {
+        Refresh(Edits::DropSilently);
+        Warn(ZYNMsgCatalog::BuildMessage(kCheckCatalog, "CommitFailedKey", {unkept->GetNLSMessage()}));
         return false;
     }
 

@@ -342,6 +342,13 @@ TEST_F(PLMSessionTest, RefusalsNameTheObjectAsTheListsDo)
         SCOPED_TRACE(id);
         const ZYNPLMAuthoringObject_var loaded = Load(id);
         ZYNPLMCEStamp stamp = Record(id).stamp;
+        const std::string notStorable = "of " + std::string(name) + " cannot be written.";
+        EXPECT_THAT(message(ZYNError::ZYNGetLastError(loaded->SetContent("ReservedBy", "eve"))),
+                    testing::EndsWith(notStorable));
+        EXPECT_THAT(message(Properties::SetPLMInfo(Navigate(id), ZYNListValZYNString{"ReservedBy"},
+                                                   {ZYNIQynParmFactory::CreateString("", "eve")}, stamp)),
+                    testing::EndsWith(notStorable));
+
         WriteAsOther(id, {{"Count", 7}});
         const std::string stale = name + std::string(" has been changed since it was read.");
         EXPECT_THAT(message(ZYNError::ZYNGetLastError(loaded->SetContent("Count", 2))), testing::StartsWith(stale));

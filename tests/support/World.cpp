@@ -1,5 +1,7 @@
 #include "tests/support/World.h"
 
+#include <sqlite3.h>
+
 namespace {
 
 void Require(const ZYNError_var& iError)
@@ -180,4 +182,15 @@ void World::WriteAsOther(std::string_view iId, ZYNPLMValues iValues)
 void World::ReserveAsOther(std::string_view iId, bool iReserved)
 {
     Require(Session().GetStore().SetReserved(iId, kOtherUser, iReserved));
+}
+
+StoreReader::StoreReader(const ZYNUnicodeString& iPath)
+{
+    EXPECT_EQ(sqlite3_open(iPath.CStr(), &_connection), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(_connection, "BEGIN; SELECT count(*) FROM object", nullptr, nullptr, nullptr), SQLITE_OK);
+}
+
+StoreReader::~StoreReader()
+{
+    sqlite3_close(_connection);
 }

@@ -99,3 +99,19 @@ private:
 
 class WorldTest : public testing::Test, public World
 {};
+
+struct sqlite3;
+
+/// Another process that keeps reading the store's file while it lives: a commit there waits for it, then gives up.
+class StoreReader
+{
+public:
+    explicit StoreReader(const ZYNUnicodeString& iPath);
+    ~StoreReader();
+
+    StoreReader(const StoreReader&) = delete;
+    StoreReader& operator=(const StoreReader&) = delete;
+
+private:
+    sqlite3* _connection = nullptr;
+};

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <gmock/gmock.h>
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -505,6 +506,25 @@ TEST_F(Panel, InTheSessionTooACommitThatComesSecondFailsAndKeepsTheEdits)
     Click("RefreshButton");
     EXPECT_EQ(TextOf("Count"), "9");
     EXPECT_EQ(Stored("one", "Count"), 9);
+}
+
+TEST_F(Panel, ACommitThatTheStoreCannotKeepIsToldAsNotCommitted)
+{
+    const TemporaryFolder folder;
+    const ZYNUnicodeString path = folder.Path() + "/objects.store";
+    ASSERT_FALSE(Session().OpenStore(path));
+    CreatePart("one", {{"Count", 1}});
+    RunUntilIdle();
+    EditInTree("one");
+    Enter("Count", "5");
+    {
+        const StoreReader reader(path);
+        Click(kCommitAllowed);
+    }
+
+    EXPECT_THAT(_boxes.TakeTexts(), ElementsAre(AllOf(HasSubstr("were not committed"), HasSubstr("in use"))));
+    EXPECT_EQ(Stored("one", "Count"), 1);
+    EXPECT_EQ(TextOf("Count"), "1");
 }
 
 TEST_F(Panel, TheFilterBoxCanBeOpenedAgainHoweverItWasLeft)
