@@ -2,6 +2,8 @@
 
 #include "platform/plm/Session.h"
 
+#include <algorithm>
+
 namespace {
 
 void AddEntries(const ZYNPLMRecord& iRecord, ZYNQELNavInfo& ioInfo)
@@ -119,6 +121,14 @@ ZYNError_var WriteEntries(std::span<Entry> ioEntries)
     const ZYNResult<ZYNListValZYNPLMCEStamp> stamps = session.GetStore().Write(changes, session.GetUser());
     if (!stamps)
         return AnnounceRefusal(components, stamps.error);
+    // Search results are written whole by this one write. Stored at once, their caller learns whether they are kept
+    // before it tells the user so.
+    const auto isInSession = [](const ZYNIPLMComponent_var& iComponent) {
+        return bool(As<ZYNPLMAuthoringObject>(iComponent));
+    };
+    if (std::ranges::none_of(components, isInSession))
+        if (ZYNError_var unkept = session.GetStore().CommitTurn())
+            return AnnounceRefusal(components, unkept);
 
     int written = 0;
     for (Entry& entry : ioEntries)

@@ -112,11 +112,11 @@ public:
                                                                  const ZYNListValZYNString& iNames);
 
     // Each write is all or nothing, by the current user, and a part of the turn's transaction (see
-    // `ZYNPLMStore::GatherTurns`). It gives the error that refused it, naming the object by its alias, or none. It then
-    // leaves the new stamp in `ioStamp`, so the entries of one object can be written one after the other under one
-    // stamp; brings the component up to date; and sends `ZYNPLMAttributesModifiedNotif`.
-    // An invalid stamp is refused, except that an in-session object then uses its own. Without names nothing is
-    // written.
+    // `ZYNPLMStore::GatherTurns`); one of search results alone commits that at once, and fails where it cannot. It
+    // gives the error that refused it, naming the object by its alias, or none. It then leaves the new stamp in
+    // `ioStamp`, so the entries of one object can be written one after the other under one stamp; brings the component
+    // up to date; and sends `ZYNPLMAttributesModifiedNotif`. An invalid stamp is refused, except that an in-session
+    // object then uses its own. Without names nothing is written.
 
     /// The named attributes of the proxy, but for its dynamic ones.
     [[nodiscard]] static ZYNError_var SetPLMInfo(const ZYNIPLMComponent_var& iComponent, const ZYNIInstance_var& iProxy,

@@ -364,6 +364,29 @@ TEST_F(PLMSessionTest, RefusalsNameTheObjectAsTheListsDo)
     }
 }
 
+TEST_F(PLMSessionTest, AWriteOfASearchResultThatTheStoreCannotKeepIsRefusedAtOnce)
+{
+    const TemporaryFolder folder;
+    const ZYNUnicodeString path = folder.Path() + "/objects.store";
+    ASSERT_FALSE(Session().OpenStore(path));
+    CreatePart("bolt", {{"Count", 1}});
+    RunPending();
+    const ZYNPLMCEStamp before = Record("bolt").stamp;
+
+    ZYNPLMCEStamp stamp = before;
+    ZYNError_var error;
+    {
+        const StoreReader reader(path);
+        error = Properties::SetPLMInfo(Navigate("bolt"), ZYNListValZYNString{"Count"},
+                                       {ZYNIQynParmFactory::CreateString("", "2")}, stamp);
+    }
+    RunPending();
+    EXPECT_EQ(KeyOf(error), ZYNPLMErrorKey::kBusy);
+    EXPECT_EQ(stamp, before);
+    EXPECT_EQ(Stored("bolt", "Count"), 1);
+    EXPECT_EQ(Record("bolt").stamp, before);
+}
+
 TEST_F(PLMSessionTest, ItsEndRunsEachExitCallbackOnceAndUnloads)
 {
     const ZYNPLMID bolt = Load(CreatePart("bolt"))->GetPLMID();
