@@ -7,7 +7,6 @@
 #include "platform/plm/Services.h"
 
 #include <gmock/gmock.h>
-#include <sqlite3.h>
 
 using testing::ElementsAre;
 
@@ -211,8 +210,7 @@ TEST_F(AuthoringTest, FoundStaleItRefusesUntilItHasReadItselfAgainInTheMainLoop)
 TEST_F(AuthoringTest, TheSetsOfOneTurnReachOtherProcessesTogetherAndNoneWaitsForABox)
 {
     const TemporaryFolder folder;
-    const ZYNUnicodeString path = folder.Path() + "/objects.store";
-    ASSERT_FALSE(Session().OpenStore(path));
+    const ZYNUnicodeString path = OpenStoreIn(folder.Path());
     const ZYNPLMAuthoringObject_var bolt = Load(CreatePart("bolt"));
     const ZYNPLMAuthoringObject_var nut = Load(CreatePart("nut"));
     RunPending();
@@ -248,18 +246,16 @@ TEST_F(AuthoringTest, TheSetsOfOneTurnReachOtherProcessesTogetherAndNoneWaitsFor
 TEST_F(AuthoringTest, ATurnThatCannotBeCommittedIsUndoneAndTheObjectsReadThemselvesAgain)
 {
     const TemporaryFolder folder;
-    const ZYNUnicodeString path = folder.Path() + "/objects.store";
-    ASSERT_FALSE(Session().OpenStore(path));
+    const ZYNUnicodeString path = OpenStoreIn(folder.Path());
     const ZYNPLMAuthoringObject_var bolt = Load(CreatePart("bolt"));
     RunPending();
 
     // A reader that does not let go keeps the commit waiting until it gives up.
-    sqlite3* reader = nullptr;
-    ASSERT_EQ(sqlite3_open(path.CStr(), &reader), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM object", nullptr, nullptr, nullptr), SQLITE_OK);
-    ASSERT_EQ(bolt->SetContent("Count", 2), S_OK);
-    RunPending();
-    sqlite3_close(reader);
+    {
+        const StoreReader reader(path);
+        ASSERT_EQ(bolt->SetContent("Count", 2), S_OK);
+        RunPending();
+    }
 
     EXPECT_FALSE(Stored("bolt", "Count").IsSet());
     EXPECT_FALSE(bolt->GetValue("Count")->IsSet());
@@ -367,8 +363,7 @@ TEST_F(PLMSessionTest, RefusalsNameTheObjectAsTheListsDo)
 TEST_F(PLMSessionTest, AWriteOfASearchResultThatTheStoreCannotKeepIsRefusedAtOnce)
 {
     const TemporaryFolder folder;
-    const ZYNUnicodeString path = folder.Path() + "/objects.store";
-    ASSERT_FALSE(Session().OpenStore(path));
+    const ZYNUnicodeString path = OpenStoreIn(folder.Path());
     CreatePart("bolt", {{"Count", 1}});
     RunPending();
     const ZYNPLMCEStamp before = Record("bolt").stamp;

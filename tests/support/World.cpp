@@ -179,6 +179,13 @@ void World::WriteAsOther(std::string_view iId, ZYNPLMValues iValues)
     Session().GetStore().Write({change}, kOtherUser).Require();
 }
 
+ZYNUnicodeString World::OpenStoreIn(const ZYNUnicodeString& iFolder)
+{
+    const ZYNUnicodeString path = iFolder + "/objects.store";
+    Require(Session().OpenStore(path));
+    return path;
+}
+
 void World::ReserveAsOther(std::string_view iId, bool iReserved)
 {
     Require(Session().GetStore().SetReserved(iId, kOtherUser, iReserved));

@@ -87,6 +87,8 @@ public:
 
     static ZYNPLMRecord Record(std::string_view iId);
     static ZYNDatum Stored(std::string_view iId, std::string_view iAttribute);
+    /// Goes on with a new store in a file of that folder, which other connections may open too; gives its path.
+    static ZYNUnicodeString OpenStoreIn(const ZYNUnicodeString& iFolder);
 
     // Another user, in another process: nothing here is told.
 

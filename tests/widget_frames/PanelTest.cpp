@@ -511,8 +511,7 @@ TEST_F(Panel, InTheSessionTooACommitThatComesSecondFailsAndKeepsTheEdits)
 TEST_F(Panel, ACommitThatTheStoreCannotKeepIsToldAsNotCommitted)
 {
     const TemporaryFolder folder;
-    const ZYNUnicodeString path = folder.Path() + "/objects.store";
-    ASSERT_FALSE(Session().OpenStore(path));
+    const ZYNUnicodeString path = OpenStoreIn(folder.Path());
     CreatePart("one", {{"Count", 1}});
     RunUntilIdle();
     EditInTree("one");
