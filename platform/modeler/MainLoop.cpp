@@ -12,11 +12,18 @@ void ZYNMainLoop::AtTurnEnd(std::function<void()> iTask)
     WakeUp();
 }
 
+void ZYNMainLoop::AtActionEnd(std::function<void()> iTask)
+{
+    _actionEnds.push_back(std::move(iTask));
+    WakeUp();
+}
+
 void ZYNMainLoop::RunPending()
 {
     EndTurn();
     if (_blocked)
         return;
+    EndAction();
 
     {
         const ScopedValue running(_blocked, true);
@@ -27,6 +34,7 @@ void ZYNMainLoop::RunPending()
         }
     }
     EndTurn();
+    EndAction();
 }
 
 void ZYNMainLoop::SetWakeUp(std::function<void()> iWakeUp)
@@ -37,7 +45,7 @@ void ZYNMainLoop::SetWakeUp(std::function<void()> iWakeUp)
 
 void ZYNMainLoop::WakeUp() const
 {
-    if (_wakeUp && !(_tasks.empty() && _turnEnds.empty()))
+    if (_wakeUp && !(_tasks.empty() && _turnEnds.empty() && _actionEnds.empty()))
         _wakeUp();
 }
 
@@ -46,6 +54,15 @@ void ZYNMainLoop::EndTurn()
     while (!_turnEnds.empty()) {
         const std::function<void()> task = std::move(_turnEnds.front());
         _turnEnds.pop_front();
+        task();
+    }
+}
+
+void ZYNMainLoop::EndAction()
+{
+    while (!_actionEnds.empty()) {
+        const std::function<void()> task = std::move(_actionEnds.front());
+        _actionEnds.pop_front();
         task();
     }
 }

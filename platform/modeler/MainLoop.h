@@ -18,9 +18,12 @@ public:
     /// Work that ends what the code of one turn began: it runs once control is back in an event loop, a nested one
     /// too, and before a `BlockingScope` waits for the user. Once, and before what was posted.
     void AtTurnEnd(std::function<void()> iTask);
+    /// Work that ends what one user action began: it runs once, after the turn's end, when control is back in the
+    /// main loop itself. A box's loop ends the turn of the code below it, not its action.
+    void AtActionEnd(std::function<void()> iTask);
 
-    /// Ends the turn; then runs what was posted, and what that posts, and ends their turn too. Under a `BlockingScope`
-    /// it only ends the turn.
+    /// Ends the turn and the action; then runs what was posted, and what that posts, and ends their turn and action
+    /// too. Under a `BlockingScope` it only ends the turn.
     void RunPending();
 
     /// Tells the loop how to have `RunPending` called soon; the screen does that with a timer.
@@ -43,9 +46,11 @@ public:
 private:
     void WakeUp() const;
     void EndTurn();
+    void EndAction();
 
     std::deque<std::function<void()>> _tasks;
     std::deque<std::function<void()>> _turnEnds;
+    std::deque<std::function<void()>> _actionEnds;
     std::function<void()> _wakeUp;
     bool _blocked = false;
 };

@@ -63,10 +63,11 @@ ZYNError_var ZYNPLMSession::OpenStore(const ZYNUnicodeString& iPath)
 
 void ZYNPLMSession::GatherTurnsOf(ZYNPLMStore& ioStore)
 {
-    // What the loaded objects took was not stored after all.
+    // What the loaded objects took was not stored after all, and one that was created may not be there.
     ioStore.GatherTurns([this] {
         for (const auto& [id, object] : std::map(_loaded))
-            object->Reload();
+            if (const ZYNError_var error = object->Reload(); error && error->GetKey() == ZYNPLMErrorKey::kNotRetrieved)
+                _loaded.erase(id);
     });
 }
 

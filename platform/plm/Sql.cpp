@@ -96,6 +96,11 @@ ZYNSqlDatabase::ZYNSqlDatabase(ZYNUnicodeString iPath) : _path(std::move(iPath))
     Check(sqlite3_busy_timeout(connection, kPatienceInMilliseconds));
 }
 
+bool ZYNSqlDatabase::IsInTransaction() const
+{
+    return sqlite3_get_autocommit(_connection.get()) == 0;
+}
+
 void ZYNSqlDatabase::RunScript(ZYNSql iSql)
 {
     Check(sqlite3_exec(_connection.get(), iSql.text, nullptr, nullptr, nullptr));

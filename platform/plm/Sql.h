@@ -62,6 +62,8 @@ public:
     explicit ZYNSqlDatabase(ZYNUnicodeString iPath = {});
 
     const ZYNUnicodeString& GetPath() const { return _path; }
+    /// False also once SQLite has undone a transaction itself, after an error.
+    bool IsInTransaction() const;
 
     template <class... Values>
     void Run(ZYNSql iSql, const Values&... iValues)

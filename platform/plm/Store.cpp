@@ -45,9 +45,16 @@ struct Guard
     ZYNPLMCEStamp stamp;
 };
 
+/// The store works, and does not do what was asked: a stale stamp, say. Any other error is the store's own failure.
+class RefusalException : public ZYNErrorException
+{
+public:
+    using ZYNErrorException::ZYNErrorException;
+};
+
 [[noreturn]] void Refuse(const char* iKey, ZYNListValZYNUnicodeString iParameters)
 {
-    throw ZYNErrorException(MakePLMError(iKey, std::move(iParameters)));
+    throw RefusalException(MakePLMError(iKey, std::move(iParameters)));
 }
 
 /// Does the work in one transaction, and gives its value or the error that it threw.
@@ -62,6 +69,12 @@ ZYNResult<std::invoke_result_t<Work>> Transact(ZYNSqlDatabase& ioDatabase, Role 
     } catch (const ZYNErrorException& exception) {
         return {.error = exception.GetError()};
     }
+}
+
+/// An error that SQLite gives when the transaction is no longer open, whoever ended it.
+ZYNError_var UndoneTurn(const ZYNSqlDatabase& iDatabase)
+{
+    return MakePLMError(ZYNPLMErrorKey::kStoreFailed, {iDatabase.GetPath(), "the transaction was undone"});
 }
 
 /// Binds the kind, then the content.
@@ -229,6 +242,10 @@ std::unique_ptr<ZYNSqlDatabase> OpenDatabase(const ZYNUnicodeString& iPath)
     else if (database->GetInteger("PRAGMA application_id") != kApplicationId)
         Refuse(ZYNPLMErrorKey::kNotAStore, {iPath});
     transaction.Commit();
+    // With a write-ahead log, a process that reads neither waits for a commit nor makes one wait. The file keeps
+    // the mode, so it is only set on a store, once it is known to be one.
+    if (!iPath.IsEmpty())
+        database->Run("PRAGMA journal_mode = WAL");
     return database;
 }
 
@@ -240,7 +257,13 @@ ZYNPLMStore::ZYNPLMStore(std::unique_ptr<ZYNSqlDatabase> iDatabase) : _database(
 
 ZYNPLMStore::~ZYNPLMStore()
 {
-    EndTurn();
+    if (!_turn)
+        return;
+    try {
+        _turn->Commit();
+    } catch (const ZYNErrorException&) {
+        // Undone, with nobody left to tell.
+    }
 }
 
 void ZYNPLMStore::GatherTurns(std::function<void()> iOnUndone)
@@ -249,42 +272,91 @@ void ZYNPLMStore::GatherTurns(std::function<void()> iOnUndone)
     _onUndone = std::move(iOnUndone);
 }
 
+template <class Work>
+auto ZYNPLMStore::Change(Work iWork)
+{
+    using Result = ZYNResult<std::invoke_result_t<Work>>;
+    if (ZYNError_var error = OpenTurn())
+        return Result{.error = error};
+    try {
+        ZYNSqlTransaction transaction(*_database, Role::Writer);
+        auto value = iWork();
+        transaction.Commit();
+        return Result{.value = std::move(value)};
+    } catch (const RefusalException& refusal) {
+        return Result{.error = refusal.GetError()};
+    } catch (const ZYNErrorException& exception) {
+        return Result{.error = _gathersTurns ? Fail(exception.GetError()) : exception.GetError()};
+    }
+}
+
 ZYNError_var ZYNPLMStore::OpenTurn()
 {
-    if (!_gathersTurns || _turn)
+    if (_failure)
+        return _failure->error;
+    if (!_gathersTurns)
+        return {};
+    // After some errors SQLite undoes the whole transaction itself.
+    if (_turn && !_database->IsInTransaction())
+        return Fail(UndoneTurn(*_database));
+    if (_turn)
         return {};
     try {
         _turn = std::make_shared<ZYNSqlTransaction>(*_database, Role::Writer);
     } catch (const ZYNErrorException& exception) {
-        return exception.GetError();
+        return Fail(exception.GetError());
     }
     ZYNMainLoop::Get().AtTurnEnd([this, turn = std::weak_ptr(_turn)] {
         if (!turn.expired())
-            CommitTurn();
+            EndTurn();
     });
     return {};
 }
 
 ZYNError_var ZYNPLMStore::CommitTurn()
 {
-    ZYNError_var error = EndTurn();
-    if (error && _onUndone)
-        _onUndone();
-    return error;
+    EndTurn();
+    if (!_failure)
+        return {};
+    TellFailure();
+    return _failure->error;
 }
 
-ZYNError_var ZYNPLMStore::EndTurn()
+void ZYNPLMStore::EndTurn()
 {
-    // Undone as it goes, unless it was committed.
-    const std::shared_ptr<ZYNSqlTransaction> turn = std::move(_turn);
-    if (!turn)
-        return {};
+    if (!_turn)
+        return;
     try {
-        turn->Commit();
-        return {};
+        _turn->Commit();
+        _turn.reset();
     } catch (const ZYNErrorException& exception) {
-        return exception.GetError();
+        Fail(exception.GetError());
     }
+}
+
+ZYNError_var ZYNPLMStore::Fail(const ZYNError_var& iError)
+{
+    // Undone as it goes, unless SQLite has undone it already.
+    _turn.reset();
+    if (_failure)
+        return _failure->error;
+
+    _failure = std::make_shared<Failure>(Failure{.error = iError});
+    ZYNMainLoop::Get().AtActionEnd([this, failure = std::weak_ptr(_failure)] {
+        if (failure.expired())
+            return;
+        TellFailure();
+        _failure.reset();
+    });
+    return iError;
+}
+
+void ZYNPLMStore::TellFailure()
+{
+    if (std::exchange(_failure->isTold, true))
+        return;
+    if (_onUndone)
+        _onUndone();
 }
 
 ZYNResult<std::unique_ptr<ZYNPLMStore>> ZYNPLMStore::Open(const ZYNUnicodeString& iPath)
@@ -300,9 +372,7 @@ ZYNResult<std::unique_ptr<ZYNPLMStore>> ZYNPLMStore::Open(const ZYNUnicodeString
 
 ZYNResult<ZYNListValZYNString> ZYNPLMStore::Create(const ZYNList<ZYNPLMRecord>& iRecords)
 {
-    if (ZYNError_var error = OpenTurn())
-        return {.error = error};
-    return Transact(*_database, Role::Writer, [&] {
+    return Change([&] {
         ZYNListValZYNString ids;
         for (const ZYNPLMRecord& record : iRecords)
             ids.Append(InsertObject(*_database, record));
@@ -338,9 +408,7 @@ ZYNResult<ZYNPLMRecord> ZYNPLMStore::Read(std::string_view iId) const
 ZYNResult<ZYNListValZYNPLMCEStamp> ZYNPLMStore::Write(const ZYNList<ZYNPLMChange>& iChanges,
                                                       const ZYNUnicodeString& iUser)
 {
-    if (ZYNError_var error = OpenTurn())
-        return {.error = error};
-    return Transact(*_database, Role::Writer, [&] {
+    return Change([&] {
         std::vector<Guard> guards;
         std::set<std::int64_t> written;
         for (const ZYNPLMChange& change : iChanges) {
@@ -372,9 +440,7 @@ ZYNError_var ZYNPLMStore::SetReserved(std::string_view iId, const ZYNUnicodeStri
                        Admit(*_database, iId, iUser).number);
         return S_OK;
     };
-    if (ZYNError_var error = OpenTurn())
-        return error;
-    return Transact(*_database, Role::Writer, reserve).error;
+    return Change(reserve).error;
 }
 
 ZYNResult<ZYNDatum> ZYNPLMStore::GetFact(std::string_view iId, std::string_view iName) const
@@ -389,9 +455,7 @@ ZYNError_var ZYNPLMStore::SetFact(std::string_view iId, std::string_view iName, 
         WriteValues(*_database, ReadGuard(*_database, iId).number, kFacts, {{iName, iValue}});
         return S_OK;
     };
-    if (ZYNError_var error = OpenTurn())
-        return error;
-    return Transact(*_database, Role::Writer, set).error;
+    return Change(set).error;
 }
 
 ZYNResult<ZYNListValZYNString> ZYNPLMStore::ListObjects() const

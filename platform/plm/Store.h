@@ -64,11 +64,14 @@ public:
 
     /// From now on the writes of one turn of the main loop are one transaction, which the first of them opens and
     /// `ZYNMainLoop::AtTurnEnd` commits: other processes see them all at once, or none. Each write is still checked
-    /// at once; one that is refused changes nothing and leaves the turn's others as they were. Should the commit
-    /// fail, the turn is undone, and the function is called.
+    /// at once; one that is refused changes nothing and leaves the turn's others as they were. Should the store fail
+    /// to keep the turn, or any write of it, the turn is undone and the rest of the user action is refused at once
+    /// with the same error (`ZYNMainLoop::AtActionEnd`); the function is called once, by the action's end at the
+    /// latest.
     void GatherTurns(std::function<void()> iOnUndone);
     /// Commits the turn's writes now, if there are any, rather than once the turn ends; so a caller that is about to
-    /// tell the user that they are stored learns whether they are. Gives the error that undid them instead.
+    /// tell the user that the action's writes are stored learns whether they are. Gives the error that undid them
+    /// instead, after the function of `GatherTurns` has been called.
     ZYNError_var CommitTurn();
 
     /// Opens a store, or creates it where there is no file or an empty one. Any other file that is not a store, and
@@ -100,16 +103,32 @@ public:
     ZYNResult<ZYNListValZYNString> ListVersions(std::string_view iId) const;
 
 private:
+    /// What undid the writes of the current user action.
+    struct Failure
+    {
+        ZYNError_var error;
+        bool isTold = false;
+    };
+
     explicit ZYNPLMStore(std::unique_ptr<ZYNSqlDatabase> iDatabase);
 
-    /// Before a write: opens the turn's transaction if it gathers turns and none is open.
+    /// Does a write in one transaction, a part of the turn's if it gathers turns; gives its value or why it failed.
+    template <class Work>
+    auto Change(Work iWork);
+    /// Before a write: opens the turn's transaction if it gathers turns and none is open. Gives the error of the
+    /// action's failure, if any.
     ZYNError_var OpenTurn();
-    /// Gives the error that undid the turn, if any.
-    ZYNError_var EndTurn();
+    /// Commits the turn, if one is open.
+    void EndTurn();
+    /// Undoes the turn and refuses the rest of the action; gives the error that the action failed with.
+    ZYNError_var Fail(const ZYNError_var& iError);
+    /// Calls the function of `GatherTurns` once for the failure.
+    void TellFailure();
 
     std::unique_ptr<ZYNSqlDatabase> _database;
     bool _gathersTurns = false;
     std::function<void()> _onUndone;
-    /// Shared with nobody: the main loop's work holds a weak one, which expires with the store.
+    // Shared with nobody: the main loop's work holds weak ones, which expire with the store.
     std::shared_ptr<ZYNSqlTransaction> _turn;
+    std::shared_ptr<Failure> _failure;
 };

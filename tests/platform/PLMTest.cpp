@@ -246,14 +246,13 @@ TEST_F(AuthoringTest, TheSetsOfOneTurnReachOtherProcessesTogetherAndNoneWaitsFor
 TEST_F(AuthoringTest, ATurnThatCannotBeCommittedIsUndoneAndTheObjectsReadThemselvesAgain)
 {
     const TemporaryFolder folder;
-    const ZYNUnicodeString path = OpenStoreIn(folder.Path());
+    OpenStoreIn(folder.Path());
     const ZYNPLMAuthoringObject_var bolt = Load(CreatePart("bolt"));
     RunPending();
 
-    // A reader that does not let go keeps the commit waiting until it gives up.
+    ASSERT_EQ(bolt->SetContent("Count", 2), S_OK);
     {
-        const StoreReader reader(path);
-        ASSERT_EQ(bolt->SetContent("Count", 2), S_OK);
+        const FullDisk full;
         RunPending();
     }
 
@@ -363,7 +362,7 @@ TEST_F(PLMSessionTest, RefusalsNameTheObjectAsTheListsDo)
 TEST_F(PLMSessionTest, AWriteOfASearchResultThatTheStoreCannotKeepIsRefusedAtOnce)
 {
     const TemporaryFolder folder;
-    const ZYNUnicodeString path = OpenStoreIn(folder.Path());
+    OpenStoreIn(folder.Path());
     CreatePart("bolt", {{"Count", 1}});
     RunPending();
     const ZYNPLMCEStamp before = Record("bolt").stamp;
@@ -371,12 +370,12 @@ TEST_F(PLMSessionTest, AWriteOfASearchResultThatTheStoreCannotKeepIsRefusedAtOnc
     ZYNPLMCEStamp stamp = before;
     ZYNError_var error;
     {
-        const StoreReader reader(path);
+        const FullDisk full;
         error = Properties::SetPLMInfo(Navigate("bolt"), ZYNListValZYNString{"Count"},
                                        {ZYNIQynParmFactory::CreateString("", "2")}, stamp);
     }
     RunPending();
-    EXPECT_EQ(KeyOf(error), ZYNPLMErrorKey::kBusy);
+    EXPECT_EQ(KeyOf(error), ZYNPLMErrorKey::kStoreFailed);
     EXPECT_EQ(stamp, before);
     EXPECT_EQ(Stored("bolt", "Count"), 1);
     EXPECT_EQ(Record("bolt").stamp, before);

@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 void Require(const ZYNError_var& iError)
@@ -191,13 +194,76 @@ void World::ReserveAsOther(std::string_view iId, bool iReserved)
     Require(Session().GetStore().SetReserved(iId, kOtherUser, iReserved));
 }
 
-StoreReader::StoreReader(const ZYNUnicodeString& iPath)
+namespace {
+
+sqlite3* Connect(const ZYNUnicodeString& iPath)
 {
-    EXPECT_EQ(sqlite3_open(iPath.CStr(), &_connection), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(_connection, "BEGIN; SELECT count(*) FROM object", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3* connection = nullptr;
+    EXPECT_EQ(sqlite3_open(iPath.CStr(), &connection), SQLITE_OK);
+    return connection;
+}
+
+void Run(sqlite3* ioConnection, const std::string& iSql)
+{
+    EXPECT_EQ(sqlite3_exec(ioConnection, iSql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(ioConnection);
+}
+
+} // namespace
+
+StoreReader::StoreReader(const ZYNUnicodeString& iPath) : _connection(Connect(iPath))
+{
+    Run(_connection, "BEGIN; SELECT count(*) FROM object");
 }
 
 StoreReader::~StoreReader()
 {
+    sqlite3_close(_connection);
+}
+
+StoreWriter::StoreWriter(const ZYNUnicodeString& iPath) : _connection(Connect(iPath))
+{
+    Run(_connection, "BEGIN IMMEDIATE");
+}
+
+StoreWriter::~StoreWriter()
+{
+    sqlite3_close(_connection);
+}
+
+FullDisk::FullDisk()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    _limit = limit.rlim_cur;
+    // A write past the limit fails with EFBIG instead of ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = 1;
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+}
+
+FullDisk::~FullDisk()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = _limit;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+SelfUndoingStore::SelfUndoingStore(const ZYNUnicodeString& iPath, std::string_view iId) : _connection(Connect(iPath))
+{
+    const std::string id(iId);
+    char* const sql = sqlite3_mprintf("CREATE TRIGGER undo_update BEFORE UPDATE ON object WHEN NEW.id = %Q "
+                                      "BEGIN SELECT RAISE(ROLLBACK, 'disk I/O error'); END; "
+                                      "CREATE TRIGGER undo_insert BEFORE INSERT ON object WHEN NEW.id = %Q "
+                                      "BEGIN SELECT RAISE(ROLLBACK, 'disk I/O error'); END;",
+                                      id.c_str(), id.c_str());
+    Run(_connection, sql);
+    sqlite3_free(sql);
+}
+
+SelfUndoingStore::~SelfUndoingStore()
+{
+    Run(_connection, "DROP TRIGGER undo_update; DROP TRIGGER undo_insert");
     sqlite3_close(_connection);
 }

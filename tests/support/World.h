@@ -104,7 +104,7 @@ class WorldTest : public testing::Test, public World
 
 struct sqlite3;
 
-/// Another process that keeps reading the store's file while it lives: a commit there waits for it, then gives up.
+/// Another process that keeps reading the store's file while it lives. It makes no commit here wait.
 class StoreReader
 {
 public:
@@ -113,6 +113,49 @@ public:
 
     StoreReader(const StoreReader&) = delete;
     StoreReader& operator=(const StoreReader&) = delete;
+
+private:
+    sqlite3* _connection = nullptr;
+};
+
+/// Another process that holds the store's write lock while it lives: a write here waits for it, then gives up.
+class StoreWriter
+{
+public:
+    explicit StoreWriter(const ZYNUnicodeString& iPath);
+    ~StoreWriter();
+
+    StoreWriter(const StoreWriter&) = delete;
+    StoreWriter& operator=(const StoreWriter&) = delete;
+
+private:
+    sqlite3* _connection = nullptr;
+};
+
+/// While it lives, no file of this process can grow: the store cannot keep a commit, as on a full disk.
+class FullDisk
+{
+public:
+    FullDisk();
+    ~FullDisk();
+
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    std::uint64_t _limit;
+};
+
+/// While it lives, the store undoes the whole transaction of a write of that object by itself, as SQLite does
+/// after some errors of a full disk or of the device.
+class SelfUndoingStore
+{
+public:
+    SelfUndoingStore(const ZYNUnicodeString& iPath, std::string_view iId);
+    ~SelfUndoingStore();
+
+    SelfUndoingStore(const SelfUndoingStore&) = delete;
+    SelfUndoingStore& operator=(const SelfUndoingStore&) = delete;
 
 private:
     sqlite3* _connection = nullptr;

@@ -511,17 +511,17 @@ TEST_F(Panel, InTheSessionTooACommitThatComesSecondFailsAndKeepsTheEdits)
 TEST_F(Panel, ACommitThatTheStoreCannotKeepIsToldAsNotCommitted)
 {
     const TemporaryFolder folder;
-    const ZYNUnicodeString path = OpenStoreIn(folder.Path());
+    OpenStoreIn(folder.Path());
     CreatePart("one", {{"Count", 1}});
     RunUntilIdle();
     EditInTree("one");
     Enter("Count", "5");
     {
-        const StoreReader reader(path);
+        const FullDisk full;
         Click(kCommitAllowed);
     }
 
-    EXPECT_THAT(_boxes.TakeTexts(), ElementsAre(AllOf(HasSubstr("were not committed"), HasSubstr("in use"))));
+    EXPECT_THAT(_boxes.TakeTexts(), ElementsAre(AllOf(HasSubstr("were not committed"), HasSubstr("I/O error"))));
     EXPECT_EQ(Stored("one", "Count"), 1);
     EXPECT_EQ(TextOf("Count"), "1");
 }
