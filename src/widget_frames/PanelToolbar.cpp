@@ -15,10 +15,10 @@ void Dress(ZYNVidCtlButton& ioButton, const char* iIcon, const char* iTooltipKey
 
 } // namespace
 
-ZYNUnicodeString PanelMessage(std::string_view iKey)
+ZYNUnicodeString PanelMessage(std::string_view iKey, const ZYNListValZYNUnicodeString& iParameters)
 {
     const ZYNString catalog = "ZYNKWOPropManagerDlg";
-    return ZYNMsgCatalog::BuildMessage(catalog, catalog + "." + iKey);
+    return ZYNMsgCatalog::BuildMessage(catalog, catalog + "." + iKey, iParameters);
 }
 
 PanelToolbar::PanelToolbar(ZYNCommand* iFather)

@@ -3,8 +3,8 @@
 #include "platform/widgets/Buttons.h"
 #include "platform/widgets/Layouts.h"
 
-/// A text of the properties panel, by its key without the panel's name.
-ZYNUnicodeString PanelMessage(std::string_view iKey);
+/// A text of the properties panel, by its key without the panel's name, with its parameters filled in.
+ZYNUnicodeString PanelMessage(std::string_view iKey, const ZYNListValZYNUnicodeString& iParameters = {});
 
 /// The four buttons of the properties panel. While objects are shown, the commit button is their status light.
 class PanelToolbar final : public ZYNVidLayGrid

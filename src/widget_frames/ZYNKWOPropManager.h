@@ -73,8 +73,15 @@ private:
         return !_shownObjects.empty() && As<ZYNIQELNavObjDesc>(_shownObjects[0].object);
     }
 
+    /// Where the panel's objects come from.
+    enum class Reading {
+        AsLoaded, ///< As the session holds them.
+        Again,    ///< From the store, with what other users have committed since the session read them.
+    };
+
     /// Without a reference it clears the panel.
-    void ShowObjects(ZYNIPLMComponent_var iReference, ZYNIPLMComponent_var iInstance, Edits iEdits);
+    void ShowObjects(ZYNIPLMComponent_var iReference, ZYNIPLMComponent_var iInstance, Edits iEdits,
+                     Reading iReading = Reading::AsLoaded);
     void Clear(Edits iEdits) { ShowObjects({}, {}, iEdits); }
     void SettleEdits(const ZYNIPLMComponent_var& iNextReference, Edits iEdits);
     void ReleaseObjects();
@@ -101,7 +108,10 @@ private:
     bool Commit();
     bool CommitModifiedProxies();
     void CommitEditsOf(const Shown& iShown);
+    /// Tells of a commit that stored nothing, or the edits of only some of the objects.
+    void TellRefusal(const std::vector<Shown>& iEdited) const;
     const char* OutcomeKey(bool iHadEdits) const;
+    /// Shows the same objects again, as the store holds them.
     void Refresh(Edits iEdits);
     void SwitchMode();
     void OnFilter();

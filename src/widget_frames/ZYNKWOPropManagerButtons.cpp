@@ -10,6 +10,13 @@
 
 namespace {
 
+/// As the lists name it.
+ZYNUnicodeString QuotedNameOf(const ZYNIPLMComponent_var& iObject)
+{
+    const ZYNIAlias_var alias = As<ZYNIAlias>(iObject);
+    return "\"" + (alias ? alias->GetAlias() : ZYNUnicodeString(iObject->GetPLMID().GetKey())) + "\"";
+}
+
 ZYNDlgNotify::Answer DisplayBox(ZYNDlgStyle iStyle, const ZYNUnicodeString& iText)
 {
     if (!ZYNGetMainWindow())
@@ -26,15 +33,16 @@ bool ZYNKWOPropManager::Commit()
 
     const ScopedValue busy(_busy, true);
     const bool hadEdits = HasEdits();
+    std::vector<Shown> edited;
+    std::ranges::copy_if(_shownObjects, std::back_inserter(edited), IsModified);
     const bool written = CommitModifiedProxies();
+    // Each object is committed on its own: the writes of one are in the turn even where the other was refused.
+    const bool wroteSome = written || !std::ranges::all_of(edited, IsModified);
     // The writes are kept only once the store commits them: that must be known before the user is told.
-    const ZYNError_var unkept = written ? ZYNPLMSession::Get().GetStore().CommitTurn() : nullptr;
+    const ZYNError_var unkept = wroteSome ? ZYNPLMSession::Get().GetStore().CommitTurn() : nullptr;
     ZYNPLMCollabTracker::Get().SendValidationActionEvent(UsageName::kAttributes, written && !unkept);
-    if (!written) {
-        if (Failed(_pProxyListener->GetCheckStatus()))
-            _pProxyListener->DisplayError();
-        else
-            Warn(ZYNMsgCatalog::BuildMessage(kCheckCatalog, "CommitFailed"));
+    if (!written && !unkept) {
+        TellRefusal(edited);
         return false;
     }
     if (unkept) {
@@ -68,6 +76,23 @@ void ZYNKWOPropManager::CommitEditsOf(const Shown& iShown)
     RunEvent(iShown.proxy, Event::CommitProxy, {iShown.object});
 }
 
+void ZYNKWOPropManager::TellRefusal(const std::vector<Shown>& iEdited) const
+{
+    ZYNListValZYNUnicodeString stored;
+    ZYNListValZYNUnicodeString refused;
+    for (const Shown& shown : iEdited)
+        (IsModified(shown) ? refused : stored).Append(QuotedNameOf(shown.object));
+    const ZYNPLMMngtBLCheckError_var errors = ZYNPLMMngtBLCheckError::TakeLastError(_pProxyListener->GetCheckStatus());
+    const ZYNUnicodeString cannotWrite = ZYNMsgCatalog::BuildMessage(kCheckCatalog, "CommitFailed");
+    if (!stored.IsEmpty())
+        Warn(PanelMessage("PartlyCommitted", {Join(stored, ", "), Join(refused, ", "),
+                                              errors ? errors->GetReport().Strip() : cannotWrite}));
+    else if (errors)
+        _pProxyListener->DisplayError();
+    else
+        Warn(cannotWrite);
+}
+
 const char* ZYNKWOPropManager::OutcomeKey(bool iHadEdits) const
 {
     if (_plmCopyContext)
@@ -82,7 +107,7 @@ void ZYNKWOPropManager::Refresh(Edits iEdits)
     if (_shownObjects.empty())
         return;
     const Shown& last = _shownObjects.back();
-    ShowObjects(_shownObjects.front().object, last.isInstance ? last.object : nullptr, iEdits);
+    ShowObjects(_shownObjects.front().object, last.isInstance ? last.object : nullptr, iEdits, Reading::Again);
 }
 
 void ZYNKWOPropManager::SwitchMode()

@@ -5,6 +5,7 @@
 #include "platform/application/Frame.h"
 #include "platform/knowledge/AttributeServices.h"
 #include "platform/modeler/MainLoop.h"
+#include "platform/plm/Authoring.h"
 #include "platform/plm/Collaboration.h"
 #include "platform/plm/CopyDialog.h"
 #include "platform/plm/Services.h"
@@ -40,6 +41,14 @@ ZYNListValZYNString DeriveOnDisplay(const ZYNIInstance_var& iProxy)
     for (const ZYNIType_var& extension : ZYNQynObjectAttrReadUIServices::ListApplicativeExtensionTypesForUI(iProxy))
         ZYNPLMFrameServices::Propagate(iProxy, /*iValuation=*/false, /*iMode=*/{}, /*iAttribute=*/{}, extension);
     return ZYNPLMProxyListener::TakeModifiedAttributes(iProxy);
+}
+
+/// An in-session object reads itself again only when a write of it is refused, so what other users committed since it
+/// was loaded is read here. Search results are read anew for every display anyway.
+void ReadAgain(const ZYNIPLMComponent_var& iObject)
+{
+    if (const auto inSession = As<ZYNPLMAuthoringObject>(iObject))
+        inSession->Reload();
 }
 
 ZYNPixelImage_var LoadIcon(const ZYNUnicodeString& iName)
@@ -125,7 +134,8 @@ bool ZYNKWOPropManager::IsShown(const ZYNIPLMComponent_var& iObject) const
     });
 }
 
-void ZYNKWOPropManager::ShowObjects(ZYNIPLMComponent_var iReference, ZYNIPLMComponent_var iInstance, Edits iEdits)
+void ZYNKWOPropManager::ShowObjects(ZYNIPLMComponent_var iReference, ZYNIPLMComponent_var iInstance, Edits iEdits,
+                                    Reading iReading)
 {
     const ScopedValue busy(_busy, true);
     // Other objects are read from their top; the same ones, refreshed, stay where the user was.
@@ -135,6 +145,10 @@ void ZYNKWOPropManager::ShowObjects(ZYNIPLMComponent_var iReference, ZYNIPLMComp
         SettleEdits(iReference, iEdits);
     DropPages();
     ReleaseObjects();
+    // Once released: what the objects announce as they are read again is no news of what the panel shows.
+    if (iReading == Reading::Again)
+        for (const ZYNIPLMComponent_var& object : {iReference, iInstance})
+            ReadAgain(object);
 
     _refreshRequired = false;
     _pScrollable->SetEnabled(true);
@@ -160,12 +174,14 @@ void ZYNKWOPropManager::SettleEdits(const ZYNIPLMComponent_var& iNextReference, 
     if (iEdits == Edits::DropSilently)
         return;
 
+    // A refresh tells that the edits are dropped, never again the errors of a commit: the commit has told them.
     const bool refused = _toolbar->IsCommitRefused();
     if (iEdits == Edits::Offer && !refused) {
         // Working on in the session, the user is not asked.
         if ((IsAuthoringObject(iNextReference) && !ShowsNavigatorObject()) || UserWantsCommit())
             Commit();
-    } else if (refused && IsAuthoringObject(iNextReference) && Failed(_pProxyListener->GetCheckStatus())) {
+    } else if (refused && iEdits == Edits::Offer && IsAuthoringObject(iNextReference) &&
+               Failed(_pProxyListener->GetCheckStatus())) {
         _pProxyListener->DisplayError();
     } else {
         Warn(PanelMessage("ModificationNotSaved"));

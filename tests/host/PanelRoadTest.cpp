@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -57,4 +58,27 @@ TEST_F(PanelRoad, WhatWasHiddenCollapsedAndResizedStaysSoAfterARestart)
     EXPECT_TRUE(IsOnScreen("Volume"));
     Click("FilterButton");
     EXPECT_EQ(Find("ImmersiveFilterAttributeBox").size(), QSize(333, 444));
+}
+
+TEST_F(PanelRoad, ARefreshReadsWhatAnotherUserCommittedAndAPartlyRefusedCommitNamesBothObjects)
+{
+    StartPanel("drum.1");
+    BlockingBoxes boxes;
+    Click("SwitchEditionButton");
+    World::WriteAsOther("drum", {{"Volume", 400e-6}});
+    Click("RefreshButton");
+    EXPECT_EQ(TextOf("Volume"), "400 cm3");
+
+    Type("Volume", "350 cm3");
+    Type("FindNumber", "25");
+    World::WriteAsOther("drum.1", {{"FindNumber", 21}});
+    Click(kCommitAllowed);
+    EXPECT_THAT(boxes.TakeTexts(), ElementsAre(AllOf(HasSubstr("\"Drum\" were committed, but not those to \"Drum.1\""),
+                                                     HasSubstr("\"Drum.1\" has been changed since it was read"))));
+    EXPECT_EQ(World::Stored("drum", "Volume"), 350e-6);
+
+    Click("RefreshButton");
+    EXPECT_THAT(boxes.TakeTexts(), ElementsAre(HasSubstr("were not saved")));
+    EXPECT_THAT(ShownErrors(), testing::IsEmpty());
+    EXPECT_EQ(TextOf("FindNumber"), "21");
 }

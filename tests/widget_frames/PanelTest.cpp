@@ -1,6 +1,7 @@
 #include "core/ZYNPLMProxyListener.h"
 #include "tests/support/Application.h"
 #include "tests/support/Environment.h"
+#include "tests/support/Sheet.h"
 #include "widget_frames/ZYNPLMAttributesCmd.h"
 #include "widget_frames/ZYNVidAttributeFilterBox.h"
 
@@ -506,6 +507,79 @@ TEST_F(Panel, InTheSessionTooACommitThatComesSecondFailsAndKeepsTheEdits)
     Click("RefreshButton");
     EXPECT_EQ(TextOf("Count"), "9");
     EXPECT_EQ(Stored("one", "Count"), 9);
+}
+
+TEST_F(Panel, ARefreshReadsWhatAnotherUserCommittedAndNeverRepeatsTheErrorOfACommit)
+{
+    EditInTree(CreateInstance("two.1", "one", "two"));
+    WriteAsOther("two", {{"Count", 9}});
+    WriteAsOther("two.1", {{"Position", 4}});
+    Click("RefreshButton");
+    EXPECT_EQ(TextOf("Count"), "9");
+    EXPECT_EQ(TextOf("Position"), "4");
+    EXPECT_THAT(_boxes.TakeTexts(), IsEmpty());
+
+    WriteAsOther("two", {{"Count", 8}});
+    Enter("Count", "5");
+    Click(kCommitAllowed);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("changed since it was read")));
+
+    Click("RefreshButton");
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_THAT(_boxes.TakeTexts(), ElementsAre(kNotSaved));
+    EXPECT_EQ(TextOf("Count"), "8");
+    EXPECT_EQ(Stored("two", "Count"), 8);
+}
+
+/// The reference and its instance are committed each on its own: the user learns which of them is stored.
+TEST_F(Panel, ACommitThatIsPartlyRefusedNamesWhatWasCommittedAndWhatWasNot)
+{
+    for (const bool instanceRefused : {true, false}) {
+        SCOPED_TRACE(instanceRefused ? "the instance is refused" : "the reference is refused");
+        const ZYNString reference = CreatePart(instanceRefused ? "three" : "four", {{"Count", 2}});
+        const ZYNString instance = CreateInstance(reference + ".1", "one", reference);
+        SelectInTree(instance);
+        if (!IsEditable("Count"))
+            Click("SwitchEditionButton");
+        Enter("Count", "5");
+        Enter("Position", "3");
+        WriteAsOther(instanceRefused ? instance : reference, {{instanceRefused ? "Position" : "Count", 7}});
+        Click(kCommitAllowed);
+
+        const ZYNString told = "to \"" + (instanceRefused ? reference : instance) +
+                               "\" were committed, but not those to \"" + (instanceRefused ? instance : reference) +
+                               "\"";
+        EXPECT_THAT(_boxes.TakeTexts(),
+                    ElementsAre(AllOf(HasSubstr(told.CStr()), HasSubstr("changed since it was read"))));
+        EXPECT_THAT(TakeErrors(), IsEmpty());
+        EXPECT_EQ(Stored(reference, "Count"), instanceRefused ? 5 : 7);
+        EXPECT_EQ(Stored(instance, "Position"), instanceRefused ? 7 : 3);
+        EXPECT_EQ(TextOf("Count"), "5");
+        EXPECT_EQ(TextOf("Position"), "3");
+        SelectNothing();
+        _boxes.TakeTexts();
+    }
+}
+
+TEST_F(Panel, APartOfACommitThatTheStoreCannotKeepIsToldAsNotCommitted)
+{
+    const TemporaryFolder folder;
+    OpenStoreIn(folder.Path());
+    CreatePart("one", {{"Count", 1}});
+    CreatePart("two", {{"Count", 2}});
+    EditInTree(CreateInstance("two.1", "one", "two"));
+    Enter("Count", "5");
+    Enter("Position", "3");
+    WriteAsOther("two.1", {{"Position", 7}});
+    RunUntilIdle();
+    {
+        const FullDisk full;
+        Click(kCommitAllowed);
+    }
+
+    EXPECT_THAT(_boxes.TakeTexts(), ElementsAre(HasSubstr("were not committed")));
+    EXPECT_EQ(Stored("two", "Count"), 2);
+    EXPECT_EQ(Stored("two.1", "Position"), 7);
 }
 
 TEST_F(Panel, ACommitThatTheStoreCannotKeepIsToldAsNotCommitted)
