@@ -1,3 +1,4 @@
+#include "core/TurnCommit.h"
 #include "core/Usage.h"
 #include "widget_frames/ZYNKWOPropManager.h"
 #include "widget_frames/ZYNVidAttributeFilterBox.h"
@@ -26,9 +27,12 @@ bool ZYNKWOPropManager::Commit()
 
     const ScopedValue busy(_busy, true);
     const bool hadEdits = HasEdits();
+    TurnCommit turn;
+    for (const Shown& shown : _shownObjects)
+        turn.Remember(*_pProxyListener, shown.proxy);
     const bool written = CommitModifiedProxies();
     // The writes are kept only once the store commits them: that must be known before the user is told.
-    const ZYNError_var unkept = written ? ZYNPLMSession::Get().GetStore().CommitTurn() : nullptr;
+    const ZYNError_var unkept = written ? CommitTurn(turn) : nullptr;
     ZYNPLMCollabTracker::Get().SendValidationActionEvent(UsageName::kAttributes, written && !unkept);
     if (!written) {
         if (Failed(_pProxyListener->GetCheckStatus()))
@@ -38,7 +42,7 @@ bool ZYNKWOPropManager::Commit()
         return false;
     }
     if (unkept) {
-        Refresh(Edits::DropSilently);
+        // What the user typed stays, modified, for a commit once the store can keep it.
         Warn(ZYNMsgCatalog::BuildMessage(kCheckCatalog, "CommitFailedKey", {unkept->GetNLSMessage()}));
         return false;
     }
@@ -57,6 +61,13 @@ bool ZYNKWOPropManager::CommitModifiedProxies()
         if (IsModified(shown) && !IsInaccessible(shown.proxy))
             CommitEditsOf(shown);
     return !HasEdits() && Succeeded(_pProxyListener->GetCheckStatus());
+}
+
+ZYNError_var ZYNKWOPropManager::CommitTurn(const TurnCommit& iTurn)
+{
+    // Undone, the objects read themselves again under the panel's eyes: that is no change made elsewhere.
+    const ScopedValue committing(_committing, true);
+    return iTurn.Commit();
 }
 
 void ZYNKWOPropManager::CommitEditsOf(const Shown& iShown)

@@ -215,6 +215,31 @@ TEST_P(SheetRoadTest, ARefusedWriteKeepsTheSheetWithItsEditsForAnotherTry)
     EXPECT_EQ(World::Stored("brake-disc", "Name"), "Disc");
 }
 
+TEST_P(SheetRoadTest, AWriteThatTheStoreCannotKeepKeepsTheSheetWithItsEditsForAnotherTry)
+{
+    ON_THE_ROAD();
+    Open("pawl.1");
+    const ZYNDatum name = World::Stored("pawl", "Name");
+    const BlockingBoxes boxes;
+    Enter(Field("FindNumber"), "11");
+    Enter(Field("Name"), "Catch");
+    {
+        const FullDisk full;
+        PressInSheet("OK");
+    }
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("I/O error")));
+    EXPECT_EQ(World::Stored("pawl", "Name"), name);
+    EXPECT_EQ(World::Stored("pawl.1", "FindNumber"), 10);
+    EXPECT_EQ(TextOf(Field("Name")), "Catch");
+    EXPECT_EQ(TextOf(Field("FindNumber")), "11");
+
+    PressInSheet("OK");
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_FALSE(IsOnScreen("PropertySheet"));
+    EXPECT_EQ(World::Stored("pawl", "Name"), "Catch");
+    EXPECT_EQ(World::Stored("pawl.1", "FindNumber"), 11);
+}
+
 TEST_P(SheetRoadTest, WhatAnotherUserHasReservedCannotBeChanged)
 {
     ON_THE_ROAD();

@@ -508,22 +508,32 @@ TEST_F(Panel, InTheSessionTooACommitThatComesSecondFailsAndKeepsTheEdits)
     EXPECT_EQ(Stored("one", "Count"), 9);
 }
 
-TEST_F(Panel, ACommitThatTheStoreCannotKeepIsToldAsNotCommitted)
+TEST_F(Panel, ACommitThatTheStoreCannotKeepIsToldAsNotCommittedAndKeepsTheEditsForAnotherTry)
 {
     const TemporaryFolder folder;
     OpenStoreIn(folder.Path());
     CreatePart("one", {{"Count", 1}});
+    CreatePart("two", {{"Count", 2}});
     RunUntilIdle();
-    EditInTree("one");
+    EditInTree(CreateInstance("two.1", "one", "two"));
+    const ZYNDatum position = Stored("two.1", "Position");
     Enter("Count", "5");
+    Enter("Position", "3");
     {
         const FullDisk full;
         Click(kCommitAllowed);
     }
 
     EXPECT_THAT(_boxes.TakeTexts(), ElementsAre(AllOf(HasSubstr("were not committed"), HasSubstr("I/O error"))));
-    EXPECT_EQ(Stored("one", "Count"), 1);
-    EXPECT_EQ(TextOf("Count"), "1");
+    EXPECT_EQ(Stored("two", "Count"), 2);
+    EXPECT_EQ(Stored("two.1", "Position"), position);
+    EXPECT_EQ(TextOf("Count"), "5");
+    EXPECT_EQ(TextOf("Position"), "3");
+
+    Click(kCommitAllowed);
+    EXPECT_THAT(_boxes.TakeTexts(), ElementsAre(kCommitted));
+    EXPECT_EQ(Stored("two", "Count"), 5);
+    EXPECT_EQ(Stored("two.1", "Position"), 3);
 }
 
 TEST_F(Panel, TheFilterBoxCanBeOpenedAgainHoweverItWasLeft)
