@@ -180,6 +180,20 @@ TEST_P(SheetRoadTest, AFailedCheckStoresNothingAndKeepsTheEdits)
     EXPECT_EQ(World::Stored("pawl.1", "FindNumber"), 11);
 }
 
+TEST_P(SheetRoadTest, AVolumeThatGivesNoMassStoresNothing)
+{
+    ON_THE_ROAD();
+    Open("pawl");
+    const ZYNPLMRecord before = World::Record("pawl");
+    const BlockingBoxes boxes;
+    // Its field is named after the frame of a magnitude, as the classic toolkit has it.
+    Enter(GetParam().older ? Field("Volume") : SheetField("ZYNPLMDlgDimensionParamFrameVolumeParamFrame"), "1e299 m3");
+    PressInSheet("OK");
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("mass too large to keep")));
+    EXPECT_EQ(World::Record("pawl").values, before.values);
+    EXPECT_EQ(World::Record("pawl").stamp, before.stamp);
+}
+
 TEST_P(SheetRoadTest, AnInvalidInstanceIsNotStoredAndHoldsOnlyTheGenericSheet)
 {
     ON_THE_ROAD();
