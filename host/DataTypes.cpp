@@ -36,6 +36,31 @@ void DefineEnumeration(const DataNode& iNode)
     DefineAt(iNode, [&] { Dictionary().DefineEnumeration(enumeration); });
 }
 
+/// Of a magnitude, or of a list of them.
+bool IsMagnitude(const ZYNIType& iType)
+{
+    const auto* const list = dynamic_cast<const ZYNListType*>(&iType);
+    return dynamic_cast<const ZYNIQynMagnitude*>(list ? list->GetElementType().Get() : &iType) != nullptr;
+}
+
+/// A magnitude is a text with its unit or a number in base units. A text of a number alone would be read in base
+/// units, where the same text typed in a field means the field's unit.
+void RequireUnit(const DataNode& iPlace, const ZYNDatum& iMagnitude)
+{
+    if (const ZYNUnicodeString* text = iMagnitude.GetIf<ZYNUnicodeString>(); text && text->ConvertToNum<double>())
+        iPlace.Fail(Quoted(*text) + " has no unit: give it its unit, or a number in base units");
+}
+
+/// The same for a value of the type, or for each item of a list of them.
+void RequireUnits(const DataNode& iValue, const ZYNIType& iType)
+{
+    if (!IsMagnitude(iType))
+        return;
+    const bool isList = iValue.AsDatum().GetIf<ZYNDatumList>() != nullptr;
+    for (const DataNode& item : isList ? iValue.GetItems() : std::vector{iValue})
+        RequireUnit(item, item.AsDatum());
+}
+
 ZYNDatumList ReadValues(const DataNode& iList, const ZYNIType& iType)
 {
     ZYNDatumList values;
@@ -44,11 +69,14 @@ ZYNDatumList ReadValues(const DataNode& iList, const ZYNIType& iType)
     return values;
 }
 
-ZYNList<ZYNValueLabel> ReadLabels(const DataNode& iLabels)
+ZYNList<ZYNValueLabel> ReadLabels(const DataNode& iLabels, const ZYNIType& iType)
 {
     ZYNList<ZYNValueLabel> labels;
-    for (const ZYNUnicodeString& value : iLabels.GetKeys())
+    for (const ZYNUnicodeString& value : iLabels.GetKeys()) {
+        if (IsMagnitude(iType))
+            RequireUnit(iLabels[value], value);
         labels.Append({value, iLabels[value].AsName()});
+    }
     return labels;
 }
 
@@ -82,8 +110,9 @@ ZYNAttributeDefinition ReadAttribute(const DataNode& iNode)
         .defaultValue = iNode["default"].AsDatum(),
         .helpValues = ReadValues(iNode["helpValues"], *type),
         .authorizedValues = ReadValues(iNode["authorizedValues"], *type),
-        .valueLabels = ReadLabels(iNode["labels"]),
+        .valueLabels = ReadLabels(iNode["labels"], *type),
     };
+    RequireUnits(iNode["default"], *type);
     if (iNode["shownIn"])
         attribute.masks = ReadMasks(iNode["shownIn"]);
     return attribute;
@@ -155,5 +184,6 @@ ZYNDatum ReadValue(const DataNode& iValue, const ZYNIType& iType)
     const std::optional<ZYNDatum> value = iType.Convert(iValue.AsDatum());
     if (!value)
         iValue.Fail(Quoted(iValue.AsDatum().ToText()) + " is no value of the type " + iType.Name());
+    RequireUnits(iValue, iType);
     return *value;
 }

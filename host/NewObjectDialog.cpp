@@ -167,9 +167,13 @@ ZYNError_var NewObjectDialog::Create()
     if (CoreKindOf(object->Type()) == ZYNPLMCoreKind::Reference)
         record.version = {.major = "A", .minor = "1"};
 
-    const ZYNResult<ZYNString> id = ZYNPLMSession::Get().Create(record);
+    ZYNPLMSession& session = ZYNPLMSession::Get();
+    const ZYNResult<ZYNString> id = session.Create(record);
     if (!id)
         return id.error;
+    // It exists only once the store keeps it. Until then the dialog stays, with what the user typed, for another try.
+    if (const ZYNError_var unkept = session.GetStore().CommitTurn())
+        return unkept;
     // The object exists now, even if it cannot be read back at once: a refusal would have the user create it twice.
     static_cast<void>(_window.Select(id.value));
     return {};

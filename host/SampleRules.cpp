@@ -25,12 +25,22 @@ void GivePartNumber(ZYNPLMRuleRun& ioRun)
     ioRun.Set("PartNumber", "HW-" + ZYNUnicodeString::BuildFromNum(kFirstPartNumber + stored.value.Size()));
 }
 
+/// The mass in kilograms, to the milligram, of the volume at the density; none unless both are above zero. It is not
+/// finite where it cannot be derived: then it could not be counted in milligrams, the finest unit of masses.
+std::optional<double> DerivedMass(const ZYNPLMRuleRun& iRun)
+{
+    const double volume = iRun.Get("Volume").ToReal().value_or(0);
+    const double density = iRun.Get("Density").ToReal().value_or(0);
+    if (volume <= 0 || density <= 0)
+        return std::nullopt;
+    return std::round(volume * density * kMilligramsPerKilogram) / kMilligramsPerKilogram;
+}
+
+/// A mass that cannot be derived is unset, so that none is shown that the volume and the density no longer give.
 void DeriveMass(ZYNPLMRuleRun& ioRun)
 {
-    const double volume = ioRun.Get("Volume").ToReal().value_or(0);
-    const double density = ioRun.Get("Density").ToReal().value_or(0);
-    const double mass = std::round(volume * density * kMilligramsPerKilogram) / kMilligramsPerKilogram;
-    ioRun.Set("Mass", volume > 0 && density > 0 ? ZYNDatum(mass) : ZYNDatum());
+    const std::optional<double> mass = DerivedMass(ioRun);
+    ioRun.Set("Mass", mass && std::isfinite(*mass) ? ZYNDatum(*mass) : ZYNDatum());
 }
 
 void CheckPart(ZYNPLMRuleRun& ioRun)
@@ -38,6 +48,8 @@ void CheckPart(ZYNPLMRuleRun& ioRun)
     for (const char* quantity : {"Volume", "Density"})
         if (const std::optional<double> value = ioRun.Get(quantity).ToReal(); value && *value <= 0)
             ioRun.AddError(quantity, Message("NotPositive"));
+    if (const std::optional<double> mass = DerivedMass(ioRun); mass && !std::isfinite(*mass))
+        ioRun.AddError("Mass", Message("MassTooLarge"));
 
     if (const std::optional<double> factor = ioRun.Get("SafetyFactor").ToReal(); factor && *factor < kUsualSafetyFactor)
         ioRun.AddWarning("SafetyFactor",

@@ -7,6 +7,6 @@
 /// "item": a new object gets the next free PartNumber.
 ZYNPLMLogic GetItemRules();
 
-/// "part": the Mass follows from Volume and Density, which must be above zero; a low SafetyFactor is a warning;
-/// a part that is Purchased cannot be committed without its Supplier.
+/// "part": the Mass follows from Volume and Density, which must be above zero and give a mass that can be kept; a low
+/// SafetyFactor is a warning; a part that is Purchased cannot be committed without its Supplier.
 ZYNPLMLogic GetPartRules();

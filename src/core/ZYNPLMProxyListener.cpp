@@ -212,6 +212,18 @@ ZYNStatus ZYNPLMProxyListener::ResetModifiedAttributes(const ZYNIInstance_var& i
     return status;
 }
 
+ZYNStatus ZYNPLMProxyListener::MarkModified(const ZYNIInstance_var& iProxy, const ZYNListValZYNString& iNames)
+{
+    if (!iProxy)
+        return E_INVALIDARG;
+
+    ForgetFinalisation(iProxy);
+    for (const ZYNString& name : iNames)
+        RecordModification(iProxy, name);
+    UpdateLights(iProxy);
+    return S_OK;
+}
+
 // The sheet editor, where one value is typed for all the selected proxies
 
 void ZYNPLMProxyListener::FollowSelection(const ZYNIInstance_var& iProxy)

@@ -66,11 +66,12 @@ Refusal FindUnstorable(const ZYNIInstance& iProxy, const ZYNListValZYNString& iN
         if (iProxy.HasDynamicAttribute(name) || iObject.HasDynamicAttribute(name))
             continue;
         const auto attribute = iObject.FindAttribute(name);
-        const ZYNString& id = iObject.GetPLMID().GetKey();
+        // Named as the lists name the object, as its other refusals are.
+        const ZYNUnicodeString alias = iObject.GetAlias();
         if (!attribute)
-            return ReasonFor(MakePLMError(ZYNPLMErrorKey::kUnknownAttribute, {id, name}));
+            return ReasonFor(MakePLMError(ZYNPLMErrorKey::kUnknownAttribute, {alias, name}));
         if (!IsStorable(*attribute))
-            return ReasonFor(MakePLMError(ZYNPLMErrorKey::kNotStorable, {id, attribute->GetNLSName()}));
+            return ReasonFor(MakePLMError(ZYNPLMErrorKey::kNotStorable, {alias, attribute->GetNLSName()}));
     }
     return std::nullopt;
 }

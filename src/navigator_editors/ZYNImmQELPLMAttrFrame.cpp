@@ -3,6 +3,7 @@
 #include "classic_frames/ZYNDlgMetaDataFrame.h"
 #include "core/Accessibility.h"
 #include "core/Proxy.h"
+#include "core/TurnCommit.h"
 #include "core/ZYNPLMFrameServices.h"
 
 #include "platform/dialogs/Controls.h"
@@ -238,8 +239,14 @@ ZYNStatus ZYNImmQELPLMAttrFrame::SaveModelInSession(ZYNIPLMComponent* iComponent
 
     const ZYNIInstance_var proxy = ProxyOf(*iModel->GetWorkingModel());
     const auto findings = Make<ZYNPLMMngtBLCheckError>("CheckError", kCheckCatalog);
+    TurnCommit turn;
+    turn.Remember(*iModel->GetWorkingModel());
     RunEvent(proxy, Event::CommitProxy, {iComponent});
     if (!RunEvent(proxy, Event::GetErrors, {findings}))
         return E_FAIL;
-    return findings->HasError() ? findings->BecomeLastError() : S_OK;
+    if (findings->HasError())
+        return findings->BecomeLastError();
+    // The object in the session answers at once, but the store keeps its writes only once it commits them.
+    const ZYNError_var unkept = turn.Commit();
+    return unkept ? ZYNError::GetReturn(ZYNErrorType::Critical, unkept) : S_OK;
 }

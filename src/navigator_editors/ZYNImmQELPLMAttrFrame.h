@@ -32,7 +32,8 @@ class ZYN_EXPORT ZYNImmQELPLMAttrFrame : public ZYNDlgFrame
     virtual ZYNStatus UpDateModel();
     /// Writes the model's modified attributes, if it has any, into the component. A refusal is the last error.
     virtual ZYNStatus CommitModel(ZYNIPLMComponent* iComponent, ZYNPLMMetaDataFrameModel* iModel);
-    /// Has the listener of the model's proxy commit it. Its errors are the last error; fails without a proxy.
+    /// Has the listener of the model's proxy commit it, and the store keep it. Its errors, or the store's, are the last
+    /// error, and what the store could not keep stays modified; fails without a proxy.
     virtual ZYNStatus SaveModelInSession(ZYNIPLMComponent* iComponent, ZYNPLMMetaDataFrameModel* iModel);
 
     /// Forgets the models and their components.

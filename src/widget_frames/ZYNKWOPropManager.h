@@ -13,6 +13,8 @@
 
 #include <vector>
 
+class TurnCommit;
+
 /// The properties panel: one window that follows the selection, and shows and edits the attributes of the selected
 /// reference and of its instance. A second one only brings the first forward. Each topic has its own source file.
 class ZYNKWOPropManager final : public ZYNCommand
@@ -107,6 +109,8 @@ private:
     /// False when it was refused or has failed; the edits are then still there.
     bool Commit();
     bool CommitModifiedProxies();
+    /// Gives the error that undid the commit, if the store could not keep it.
+    ZYNError_var CommitTurn(const TurnCommit& iTurn);
     void CommitEditsOf(const Shown& iShown);
     /// Tells of a commit that stored nothing, or the edits of only some of the objects.
     void TellRefusal(const std::vector<Shown>& iEdited) const;

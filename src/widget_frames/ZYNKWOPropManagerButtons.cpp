@@ -1,3 +1,4 @@
+#include "core/TurnCommit.h"
 #include "core/Usage.h"
 #include "widget_frames/ZYNKWOPropManager.h"
 #include "widget_frames/ZYNVidAttributeFilterBox.h"
@@ -35,18 +36,24 @@ bool ZYNKWOPropManager::Commit()
     const bool hadEdits = HasEdits();
     std::vector<Shown> edited;
     std::ranges::copy_if(_shownObjects, std::back_inserter(edited), IsModified);
+    TurnCommit turn;
+    for (const Shown& shown : _shownObjects)
+        turn.Remember(*_pProxyListener, shown.proxy);
     const bool written = CommitModifiedProxies();
     // Each object is committed on its own: the writes of one are in the turn even where the other was refused.
     const bool wroteSome = written || !std::ranges::all_of(edited, IsModified);
     // The writes are kept only once the store commits them: that must be known before the user is told.
-    const ZYNError_var unkept = wroteSome ? ZYNPLMSession::Get().GetStore().CommitTurn() : nullptr;
+    const ZYNError_var unkept = wroteSome ? CommitTurn(turn) : nullptr;
     ZYNPLMCollabTracker::Get().SendValidationActionEvent(UsageName::kAttributes, written && !unkept);
     if (!written && !unkept) {
         TellRefusal(edited);
         return false;
     }
     if (unkept) {
-        Refresh(Edits::DropSilently);
+        // An object that was refused on the way has its own reason, which may be the store's too.
+        if (!written && Failed(_pProxyListener->GetCheckStatus()))
+            _pProxyListener->DisplayError();
+        // What the user typed stays, modified, for a commit once the store can keep it.
         Warn(ZYNMsgCatalog::BuildMessage(kCheckCatalog, "CommitFailedKey", {unkept->GetNLSMessage()}));
         return false;
     }
@@ -65,6 +72,13 @@ bool ZYNKWOPropManager::CommitModifiedProxies()
         if (IsModified(shown) && !IsInaccessible(shown.proxy))
             CommitEditsOf(shown);
     return !HasEdits() && Succeeded(_pProxyListener->GetCheckStatus());
+}
+
+ZYNError_var ZYNKWOPropManager::CommitTurn(const TurnCommit& iTurn)
+{
+    // Undone, the objects read themselves again under the panel's eyes: that is no change made elsewhere.
+    const ScopedValue committing(_committing, true);
+    return iTurn.Commit();
 }
 
 void ZYNKWOPropManager::CommitEditsOf(const Shown& iShown)

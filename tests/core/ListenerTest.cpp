@@ -236,6 +236,20 @@ TEST_P(CommitTest, OneValueThatCannotBeStoredKeepsAllTheOthersOut)
     EXPECT_THAT(Modified(_proxy), testing::IsSupersetOf({"Notes", "Count"}));
 }
 
+TEST_P(CommitTest, AValueThatCannotBeStoredIsRefusedUnderTheNameThatTheListsGive)
+{
+    CreatePart("drum", {{"Name", "Drum"}});
+    const ZYNPLMObject_var drum = Object("drum");
+    const ZYNIInstance_var proxy = Show(drum);
+    Edit(proxy, ZYNQynPLMDefinitions::Attribute_reservedby, "eve");
+
+    EXPECT_EQ(Commit(proxy, {drum}), E_FAIL);
+    const std::string refusal = R"(of "Drum" cannot be written.)";
+    EXPECT_THAT(Tooltip(), HasSubstr(refusal));
+    EXPECT_THAT(DisplayedErrors(), Contains(HasSubstr(refusal)).Times(1));
+    EXPECT_TRUE(Record("drum").reservedBy.IsEmpty());
+}
+
 TEST_P(CommitTest, WhatTheFinalisationSetsIsWrittenToo)
 {
     Logic("TestPart").finalization = [](ZYNPLMRuleRun& ioRun) { ioRun.Set("Serial", "S-1"); };

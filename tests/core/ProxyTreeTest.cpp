@@ -1,5 +1,7 @@
+#include "core/TurnCommit.h"
 #include "core/ZYNPLMFrameServices.h"
 #include "core/ZYNPLMProxyListener.h"
+#include "tests/support/Environment.h"
 #include "tests/support/World.h"
 
 #include "platform/knowledge/AttributeServices.h"
@@ -118,6 +120,33 @@ TEST_F(ProxyTree, LosesItsListenerButForTheBranchesThatAreLeftAlone)
 
     EXPECT_EQ(ZYNPLMFrameServices::RemoveListenner(nullptr, _listener.Get()), E_INVALIDARG);
     EXPECT_EQ(ZYNPLMFrameServices::RemoveListenner(root, nullptr), E_INVALIDARG);
+}
+
+TEST_F(ProxyTree, ATreeThatTheStoreCannotKeepIsModifiedAgainAllOver)
+{
+    const TemporaryFolder folder;
+    OpenStoreIn(folder.Path());
+    CreatePart("plate");
+    CreateShape("body", "plate");
+    RunPending();
+    const ZYNDatum title = Stored("body", "Title");
+    const ZYNIInstance_var root = Generate(Load("plate"));
+    const ZYNIInstance_var shape = root->GetChildren()[1]->GetChildren()[1];
+    root->SetContent("Notes", "thin");
+    shape->SetContent("Title", "outer");
+
+    TurnCommit turn;
+    turn.Remember(*_listener, root);
+    ASSERT_EQ(_listener->CommitProxy(root, {Load("plate")}), S_OK);
+    ASSERT_TRUE(ZYNPLMProxyListener::ModifiedAttributesOf(shape).IsEmpty());
+    {
+        const FullDisk full;
+        EXPECT_TRUE(turn.Commit());
+        RunPending();
+    }
+    EXPECT_EQ(ZYNPLMProxyListener::ModifiedAttributesOf(root), ZYNListValZYNString{"Notes"});
+    EXPECT_EQ(ZYNPLMProxyListener::ModifiedAttributesOf(shape), ZYNListValZYNString{"Title"});
+    EXPECT_EQ(Stored("body", "Title"), title);
 }
 
 TEST_F(ProxyTree, LeavesNothingAliveOnceDetachedAndDropped)

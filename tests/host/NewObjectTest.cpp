@@ -11,6 +11,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::ThrowsMessage;
 
 namespace {
@@ -72,6 +73,31 @@ TEST_F(NewObjectTest, OKIsRefusedWithTheReasonsUntilTheObjectIsComplete)
 
     Click("Attributes");
     EXPECT_EQ(TextOf("PartNumber"), partNumber);
+}
+
+TEST_F(NewObjectTest, ACreationThatTheStoreCannotKeepIsRefusedWithWhatWasTyped)
+{
+    Start();
+    BlockingBoxes boxes;
+    const ZYNListValZYNString before = StoredIds();
+    Click("New");
+    Choose("NewType", "Part");
+    Enter("Name", "Washer");
+    {
+        const FullDisk full;
+        PressButton("OK");
+    }
+    EXPECT_THAT(ShownErrors(), ElementsAre(HasSubstr("I/O error")));
+    EXPECT_TRUE(IsOnScreen("NewObjectDialog"));
+    EXPECT_EQ(TextOf("Name"), "Washer");
+    EXPECT_EQ(StoredIds(), before);
+    EXPECT_THAT(RowsOf("SearchResults"), Not(Contains(HasSubstr("Washer"))));
+    EXPECT_THAT(SelectedIn("SearchResults"), IsEmpty());
+
+    PressButton("OK");
+    EXPECT_FALSE(IsOnScreen("NewObjectDialog"));
+    EXPECT_THAT(SelectedIn("SearchResults"), ElementsAre("Washer"));
+    EXPECT_EQ(StoredIds().Size(), before.Size() + 1);
 }
 
 TEST_F(NewObjectTest, CancelCreatesNothing)

@@ -39,6 +39,24 @@ TEST_F(PanelRoad, AnEditedVolumeChangesTheMassAndBothSurviveARestart)
     EXPECT_EQ(TextOf("Mass"), "0.098125 kg");
 }
 
+TEST_F(PanelRoad, AVolumeThatGivesNoMassStopsTheCommitAndNothingIsStored)
+{
+    StartPanel("pawl");
+    const ZYNPLMRecord before = World::Record("pawl");
+    BlockingBoxes boxes;
+    Click("SwitchEditionButton");
+    Type("Volume", "1e299 m3");
+    Press(FindField("Volume"), Qt::Key_Return);
+    EXPECT_THAT(boxes.TakeTexts(), ElementsAre(HasSubstr("mass too large to keep")));
+    EXPECT_EQ(TextOf("Mass"), "");
+
+    Click(kCommitRefused);
+    ClickRow("SearchResults", "Brake disc");
+    EXPECT_THAT(boxes.TakeTexts(), ElementsAre(HasSubstr("were not saved")));
+    EXPECT_EQ(World::Record("pawl").values, before.values);
+    EXPECT_EQ(World::Record("pawl").stamp, before.stamp);
+}
+
 TEST_F(PanelRoad, WhatWasHiddenCollapsedAndResizedStaysSoAfterARestart)
 {
     StartPanel("pawl");

@@ -78,3 +78,23 @@ TEST_F(HostTest, TheSampleRulesDeriveCheckAndNumber)
     };
     EXPECT_NE(createNumbered(), createNumbered());
 }
+
+TEST_F(HostTest, AMassThatCannotBeDerivedIsAnErrorAndNoOldMassStays)
+{
+    Start();
+    const ZYNIInstance_var pawl = CopyOf("pawl");
+    pawl->SetContent("Volume", "1e299 m3");
+    Propagate(pawl);
+    EXPECT_EQ(pawl->GetValue("Volume")->Content(), ZYNDatum(1e299));
+    EXPECT_FALSE(pawl->GetValue("Mass")->IsSet());
+    const auto findings = FindingsOf(PLMIBLAttributesValuation().Check(pawl));
+    ASSERT_TRUE(findings);
+    EXPECT_THAT(findings->GetErrors().attributes, ElementsAre("Mass"));
+    EXPECT_THAT(findings->GetErrors().messages, ElementsAre("This volume and density give a mass too large to keep."));
+
+    // Without a volume there is no mass either, and that is no error.
+    pawl->SetContent("Volume", {});
+    Propagate(pawl);
+    EXPECT_FALSE(pawl->GetValue("Mass")->IsSet());
+    EXPECT_EQ(PLMIBLAttributesValuation().Check(pawl), S_OK);
+}

@@ -180,6 +180,20 @@ TEST_P(SheetRoadTest, AFailedCheckStoresNothingAndKeepsTheEdits)
     EXPECT_EQ(World::Stored("pawl.1", "FindNumber"), 11);
 }
 
+TEST_P(SheetRoadTest, AVolumeThatGivesNoMassStoresNothing)
+{
+    ON_THE_ROAD();
+    Open("pawl");
+    const ZYNPLMRecord before = World::Record("pawl");
+    const BlockingBoxes boxes;
+    // Its field is named after the frame of a magnitude, as the classic toolkit has it.
+    Enter(GetParam().older ? Field("Volume") : SheetField("ZYNPLMDlgDimensionParamFrameVolumeParamFrame"), "1e299 m3");
+    PressInSheet("OK");
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("mass too large to keep")));
+    EXPECT_EQ(World::Record("pawl").values, before.values);
+    EXPECT_EQ(World::Record("pawl").stamp, before.stamp);
+}
+
 TEST_P(SheetRoadTest, AnInvalidInstanceIsNotStoredAndHoldsOnlyTheGenericSheet)
 {
     ON_THE_ROAD();
@@ -213,6 +227,31 @@ TEST_P(SheetRoadTest, ARefusedWriteKeepsTheSheetWithItsEditsForAnotherTry)
     EXPECT_THAT(TakeErrors(), IsEmpty());
     EXPECT_FALSE(IsOnScreen("PropertySheet"));
     EXPECT_EQ(World::Stored("brake-disc", "Name"), "Disc");
+}
+
+TEST_P(SheetRoadTest, AWriteThatTheStoreCannotKeepKeepsTheSheetWithItsEditsForAnotherTry)
+{
+    ON_THE_ROAD();
+    Open("pawl.1");
+    const ZYNDatum name = World::Stored("pawl", "Name");
+    const BlockingBoxes boxes;
+    Enter(Field("FindNumber"), "11");
+    Enter(Field("Name"), "Catch");
+    {
+        const FullDisk full;
+        PressInSheet("OK");
+    }
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("I/O error")));
+    EXPECT_EQ(World::Stored("pawl", "Name"), name);
+    EXPECT_EQ(World::Stored("pawl.1", "FindNumber"), 10);
+    EXPECT_EQ(TextOf(Field("Name")), "Catch");
+    EXPECT_EQ(TextOf(Field("FindNumber")), "11");
+
+    PressInSheet("OK");
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_FALSE(IsOnScreen("PropertySheet"));
+    EXPECT_EQ(World::Stored("pawl", "Name"), "Catch");
+    EXPECT_EQ(World::Stored("pawl.1", "FindNumber"), 11);
 }
 
 TEST_P(SheetRoadTest, WhatAnotherUserHasReservedCannotBeChanged)

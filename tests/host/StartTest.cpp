@@ -59,6 +59,16 @@ TEST_F(HostTest, AFaultyDataFileIsNamedWithItsPlaceAndNoStoreIsMade)
          "objects[1].values.Depth: the object has no such"},
         {WithObjects(R"(, {"id": "b", "type": "Box", "values": {"Width": "3 kg"}})"),
          "objects[1].values.Width: \"3 kg\" is no value"},
+        {WithObjects(R"(, {"id": "b", "type": "Box", "values": {"Width": " 0.5"}})"),
+         R"(objects[1].values.Width: " 0.5" has no unit)"},
+        {WithAttribute(R"({"name": "W", "type": "Length", "default": "40"})"),
+         R"(types[0].attributes[0].default: "40" has no unit)"},
+        {WithAttribute(R"({"name": "W", "type": "Length", "list": true, "default": ["4 mm", "5"]})"),
+         R"(types[0].attributes[0].default[1]: "5" has no unit)"},
+        {WithAttribute(R"({"name": "W", "type": "Length", "authorizedValues": ["1 mm", "2"]})"),
+         R"(types[0].attributes[0].authorizedValues[1]: "2" has no unit)"},
+        {WithAttribute(R"({"name": "W", "type": "Length", "labels": {"1 mm": "fine", "2": "coarse"}})"),
+         R"(types[0].attributes[0].labels.2: "2" has no unit)"},
         {WithObjects("", R"(, "searchResults": ["a", "z"])"), R"(searchResults[1]: unknown object "z")"},
     };
     const ZYNUnicodeString store = Home().Path() + "/store.db";
@@ -100,6 +110,24 @@ TEST_F(HostTest, AStoreThatDoesNotFitIsRefusedByName)
     const ZYNUnicodeString data = Home().Write("boxes.json", WithObjects("", R"(, "productTree": ["a"])"));
     Start({"--data", data, "--store", store});
     EXPECT_THAT([&] { Start({"--store", store}); }, RefusedWith(store));
+}
+
+TEST_F(HostTest, AMagnitudeIsATextWithItsUnitOrANumberInBaseUnits)
+{
+    const std::string types = R"({"types": [{"name": "Box", "parent": "QELReference", "attributes": [
+        {"name": "Width", "type": "Length", "unit": "mm", "default": 0.04},
+        {"name": "Holes", "type": "Length", "list": true}]}],)";
+    const std::string objects = R"("objects": [
+        {"id": "a", "type": "Box", "values": {"Width": 0.5, "Holes": ["9 mm", 0.005]}},
+        {"id": "b", "type": "Box", "values": {"Width": "0.5 m", "Holes": "4 mm"}}],
+        "searchResults": ["a", "b"]})";
+    Start({"--data", Home().Write("boxes.json", types + objects)});
+
+    EXPECT_EQ(World::Stored("a", "Width"), ZYNDatum(0.5));
+    EXPECT_EQ(World::Stored("a", "Holes"), ZYNDatum(ZYNDatumList{0.009, 0.005}));
+    EXPECT_EQ(World::Stored("b", "Width"), ZYNDatum(0.5));
+    EXPECT_EQ(World::Stored("b", "Holes"), ZYNDatum(ZYNDatumList{0.004}));
+    EXPECT_EQ(World::TypeNamed("Box")->FindAttribute("Width")->GetDefaultValue(), ZYNDatum(0.04));
 }
 
 TEST_F(HostTest, EachDataFileHasADefaultStoreOfItsOwn)

@@ -168,3 +168,28 @@ TEST_F(NavigatorFrameSaving, AModelReachesTheSessionOnlyOnceItsChecksPass)
     EXPECT_EQ(frame->SaveModelInSession(bolt.Get(), model.Get()), S_OK);
     EXPECT_EQ(Stored("bolt", "Count"), 3);
 }
+
+TEST_F(NavigatorFrameSaving, AModelThatTheStoreCannotKeepFailsAndStaysModified)
+{
+    const TemporaryFolder folder;
+    OpenStoreIn(folder.Path());
+    CreatePart("bolt", {{"Count", 1}});
+    RunUntilIdle();
+    const ZYNIPLMComponent_var bolt = Load("bolt");
+    const auto model = Make<ZYNPLMMetaDataFrameModel>(bolt.Get(), ZYNListValZYNBaseUnknown_var(), ZYNRawCollint());
+    auto* const frame = new ZYNImmQELPLMAttrFrame(ZYNGetMainWindow());
+    ProxyOf(*model->GetWorkingModel())->SetContent("Count", 3);
+
+    ZYNStatus status = S_OK;
+    {
+        const FullDisk full;
+        status = frame->SaveModelInSession(bolt.Get(), model.Get());
+        RunUntilIdle();
+    }
+    ASSERT_TRUE(Failed(status));
+    EXPECT_THAT(ZYNError::ZYNGetLastError(status)->GetNLSMessage().CStr(), HasSubstr("I/O error"));
+    EXPECT_EQ(Stored("bolt", "Count"), 1);
+
+    EXPECT_EQ(frame->SaveModelInSession(bolt.Get(), model.Get()), S_OK);
+    EXPECT_EQ(Stored("bolt", "Count"), 3);
+}

@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 using testing::ElementsAre;
 
 namespace {
@@ -50,6 +52,33 @@ protected:
 };
 
 using AuthoringTest = WorldTest;
+
+/// Two in-session objects, in a store that other processes open too.
+class FailingStoreTest : public WorldTest
+{
+protected:
+    FailingStoreTest() { RunPending(); }
+
+    static ZYNString Refusal(const ZYNPLMAuthoringObject_var& ioObject, const char* iName, const ZYNDatum& iValue)
+    {
+        return KeyOf(ZYNError::ZYNGetLastError(ioObject->SetContent(iName, iValue)));
+    }
+    static ZYNError_var CommitTurn() { return Session().GetStore().CommitTurn(); }
+
+    /// Both agree with the store, values and stamps.
+    static void ExpectAsStored(const ZYNPLMAuthoringObject_var& iObject)
+    {
+        ZYNPLMRecord record = Record(iObject->GetPLMID().GetKey());
+        EXPECT_EQ(iObject->GetStamp(), record.stamp);
+        for (const char* name : {"Count", "Notes"})
+            EXPECT_EQ(iObject->GetValue(name)->Content(), record.values[name]) << name;
+    }
+
+    TemporaryFolder _folder;
+    ZYNUnicodeString _path = OpenStoreIn(_folder.Path());
+    ZYNPLMAuthoringObject_var _bolt = Load(CreatePart("bolt"));
+    ZYNPLMAuthoringObject_var _nut = Load(CreatePart("nut"));
+};
 using MetadataTest = WorldTest;
 using PLMSessionTest = WorldTest;
 
@@ -261,6 +290,88 @@ TEST_F(AuthoringTest, ATurnThatCannotBeCommittedIsUndoneAndTheObjectsReadThemsel
     EXPECT_EQ(bolt->SetContent("Count", 3), S_OK);
     RunPending();
     EXPECT_EQ(Stored("bolt", "Count"), 3);
+}
+
+TEST_F(FailingStoreTest, AProgramThatOnlyReadsMakesNoCommitWait)
+{
+    const StoreReader reader(_path);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(_bolt->SetContent("Count", 2), S_OK);
+    EXPECT_FALSE(CommitTurn());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(Stored("bolt", "Count"), 2);
+}
+
+TEST_F(FailingStoreTest, WhileAnotherProgramWritesTheActionWaitsOnceAndIsRefusedWhole)
+{
+    {
+        const StoreWriter writer(_path);
+        EXPECT_EQ(Refusal(_bolt, "Count", 2), ZYNPLMErrorKey::kBusy);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Refusal(_bolt, "Notes", "refused"), ZYNPLMErrorKey::kBusy);
+        EXPECT_EQ(Refusal(_nut, "Count", 3), ZYNPLMErrorKey::kBusy);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    }
+    // The other program is done, this action is not.
+    EXPECT_EQ(KeyOf(CommitTurn()), ZYNPLMErrorKey::kBusy);
+    EXPECT_EQ(Refusal(_nut, "Count", 3), ZYNPLMErrorKey::kBusy);
+
+    RunPending();
+    EXPECT_EQ(_bolt->SetContent("Count", 4), S_OK);
+    EXPECT_FALSE(CommitTurn());
+    EXPECT_EQ(Stored("bolt", "Count"), 4);
+    EXPECT_FALSE(Stored("nut", "Count").IsSet());
+}
+
+TEST_F(FailingStoreTest, WhenTheStoreUndoesTheTurnItselfTheActionFailsWholeAndTheObjectsAgreeWithIt)
+{
+    {
+        const SelfUndoingStore undoing(_path, "nut");
+        ASSERT_EQ(_bolt->SetContent("Count", 2), S_OK);
+        EXPECT_EQ(Refusal(_nut, "Count", 3), ZYNPLMErrorKey::kStoreFailed);
+        EXPECT_EQ(Refusal(_bolt, "Notes", "later"), ZYNPLMErrorKey::kStoreFailed);
+        EXPECT_EQ(KeyOf(CommitTurn()), ZYNPLMErrorKey::kStoreFailed);
+        ExpectAsStored(_bolt);
+        ExpectAsStored(_nut);
+        RunPending();
+    }
+    EXPECT_FALSE(Stored("bolt", "Count").IsSet());
+    EXPECT_FALSE(Stored("bolt", "Notes").IsSet());
+
+    // Nobody else wrote it: the next action is not refused as stale.
+    EXPECT_EQ(_bolt->SetContent("Count", 5), S_OK);
+    RunPending();
+    EXPECT_EQ(Stored("bolt", "Count"), 5);
+}
+
+TEST_F(FailingStoreTest, WhenTheCommitBeforeABoxFailsTheRestOfTheActionIsRefused)
+{
+    ASSERT_EQ(_bolt->SetContent("Count", 2), S_OK);
+    {
+        auto full = std::make_optional<FullDisk>();
+        const ZYNMainLoop::BlockingScope box;
+        full.reset();
+        EXPECT_EQ(Refusal(_nut, "Count", 3), ZYNPLMErrorKey::kStoreFailed);
+    }
+    EXPECT_EQ(KeyOf(CommitTurn()), ZYNPLMErrorKey::kStoreFailed);
+    RunPending();
+
+    EXPECT_FALSE(Stored("bolt", "Count").IsSet());
+    EXPECT_FALSE(Stored("nut", "Count").IsSet());
+    ExpectAsStored(_bolt);
+    ExpectAsStored(_nut);
+}
+
+TEST_F(FailingStoreTest, AnObjectCreatedInATurnThatFailsIsNeitherStoredNorLoaded)
+{
+    const ZYNString pin = CreatePart("pin");
+    ASSERT_TRUE(Load(pin));
+    {
+        const FullDisk full;
+        RunPending();
+    }
+    EXPECT_FALSE(Session().FindLoaded(pin));
+    EXPECT_EQ(KeyOf(Session().Read(pin).error), ZYNPLMErrorKey::kNotRetrieved);
 }
 
 TEST_F(AuthoringTest, LoadingAReferenceLoadsItsTreeEvenWithACycle)

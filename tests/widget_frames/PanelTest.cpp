@@ -17,9 +17,11 @@
 #include <gmock/gmock.h>
 
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -580,24 +582,36 @@ TEST_F(Panel, APartOfACommitThatTheStoreCannotKeepIsToldAsNotCommitted)
     EXPECT_THAT(_boxes.TakeTexts(), ElementsAre(HasSubstr("were not committed")));
     EXPECT_EQ(Stored("two", "Count"), 2);
     EXPECT_EQ(Stored("two.1", "Position"), 7);
+    EXPECT_EQ(TextOf("Count"), "5");
+    EXPECT_EQ(TextOf("Position"), "3");
 }
 
-TEST_F(Panel, ACommitThatTheStoreCannotKeepIsToldAsNotCommitted)
+TEST_F(Panel, ACommitThatTheStoreCannotKeepIsToldAsNotCommittedAndKeepsTheEditsForAnotherTry)
 {
     const TemporaryFolder folder;
     OpenStoreIn(folder.Path());
     CreatePart("one", {{"Count", 1}});
+    CreatePart("two", {{"Count", 2}});
     RunUntilIdle();
-    EditInTree("one");
+    EditInTree(CreateInstance("two.1", "one", "two"));
+    const ZYNDatum position = Stored("two.1", "Position");
     Enter("Count", "5");
+    Enter("Position", "3");
     {
         const FullDisk full;
         Click(kCommitAllowed);
     }
 
     EXPECT_THAT(_boxes.TakeTexts(), ElementsAre(AllOf(HasSubstr("were not committed"), HasSubstr("I/O error"))));
-    EXPECT_EQ(Stored("one", "Count"), 1);
-    EXPECT_EQ(TextOf("Count"), "1");
+    EXPECT_EQ(Stored("two", "Count"), 2);
+    EXPECT_EQ(Stored("two.1", "Position"), position);
+    EXPECT_EQ(TextOf("Count"), "5");
+    EXPECT_EQ(TextOf("Position"), "3");
+
+    Click(kCommitAllowed);
+    EXPECT_THAT(_boxes.TakeTexts(), ElementsAre(kCommitted));
+    EXPECT_EQ(Stored("two", "Count"), 5);
+    EXPECT_EQ(Stored("two.1", "Position"), 3);
 }
 
 TEST_F(Panel, TheFilterBoxCanBeOpenedAgainHoweverItWasLeft)
@@ -685,4 +699,29 @@ TEST_F(Panel, ALongNameGivesWayToTheValuesWhichAllStayInView)
     EXPECT_EQ(TooltipOf(Find<QLabel>("Rope")), longName);
     EXPECT_EQ(ShownTextOf(Find<QLabel>("Load")), "Load");
     EXPECT_EQ(TooltipOf(Find<QLabel>("Load")), "");
+}
+
+TEST_F(Panel, WhenTheStoreCannotKeepWhatCameBeforeABoxOfTheCommitNothingOfItIsStoredOrToldAsCommitted)
+{
+    const TemporaryFolder folder;
+    OpenStoreIn(folder.Path());
+    CreatePart("one", {{"Count", 1}});
+    CreatePart("two", {{"Count", 2}});
+    EditInTree(CreateInstance("two.1", "one", "two"));
+    Enter("Count", "5");
+    Enter("Position", "3");
+
+    // The reference is written first; the box of the instance's rule then ends the turn, which the disk cannot keep.
+    auto full = std::make_optional<FullDisk>();
+    Logic("TestInstance").finalization = [&](ZYNPLMRuleRun&) {
+        ZYNDlgNotify::Display(ZYNGetMainWindow(), "Notice", ZYNDlgStyle::Notice, "Checked.", "Check");
+        full.reset();
+    };
+    Click(kCommitAllowed);
+
+    EXPECT_THAT(_boxes.TakeTexts(), AllOf(Contains("Checked."), Not(Contains(kCommitted))));
+    EXPECT_THAT(ShownErrors(), ElementsAre(HasSubstr("disk I/O error")));
+    EXPECT_EQ(TextOf("Count"), "5");
+    EXPECT_EQ(Stored("two", "Count"), 2);
+    EXPECT_FALSE(Stored("two.1", "Position").IsSet());
 }

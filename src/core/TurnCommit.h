@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/ZYNPLMFrameModel.h"
+
+#include <vector>
+
+/// Ends a commit of proxies by committing the store's turn, which holds what in-session objects answered as written.
+/// Should the store not keep it, the proxies' edits are modified again, and their lights offer the commit once more.
+class TurnCommit
+{
+public:
+    /// Before the proxy is committed: remembers what it and its children, which are committed with it, have modified.
+    void Remember(ZYNPLMProxyListener& ioListener, const ZYNIInstance_var& iProxy);
+    /// The same for the proxy of a model; a model that keeps the values itself keeps their flags too.
+    void Remember(const ZYNPLMFrameModel& iModel);
+    /// Commits the turn. Gives the error that undid the user action, if any, once the remembered attributes are
+    /// modified again.
+    ZYNError_var Commit() const;
+
+private:
+    struct Edits
+    {
+        ZYNPLMProxyListener_var listener;
+        ZYNIInstance_var proxy;
+        ZYNListValZYNString names;
+    };
+
+    std::vector<Edits> _remembered;
+};
