@@ -27,8 +27,12 @@ void TurnCommit::Remember(const ZYNPLMFrameModel& iModel)
 ZYNError_var TurnCommit::Commit() const
 {
     ZYNError_var unkept = ZYNPLMSession::Get().GetStore().CommitTurn();
-    if (unkept)
-        for (const Edits& edits : _remembered)
-            edits.listener->MarkModified(edits.proxy, edits.names);
+    if (!unkept)
+        return {};
+    for (const Edits& edits : _remembered) {
+        // Unlike a refusal, what the store failed to keep may be committed again as it is: no finding of it stays.
+        edits.listener->CleanError(edits.proxy);
+        edits.listener->MarkModified(edits.proxy, edits.names);
+    }
     return unkept;
 }

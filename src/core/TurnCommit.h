@@ -5,7 +5,8 @@
 #include <vector>
 
 /// Ends a commit of proxies by committing the store's turn, which holds what in-session objects answered as written.
-/// Should the store not keep it, the proxies' edits are modified again, and their lights offer the commit once more.
+/// Should the store fail to keep it, or any write of the user action, the proxies' edits are modified again, what the
+/// commit found of that failure is forgotten, and their lights offer the commit once more.
 class TurnCommit
 {
 public:

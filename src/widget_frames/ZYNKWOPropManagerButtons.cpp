@@ -40,21 +40,18 @@ bool ZYNKWOPropManager::Commit()
     for (const Shown& shown : _shownObjects)
         turn.Remember(*_pProxyListener, shown.proxy);
     const bool written = CommitModifiedProxies();
-    // Each object is committed on its own: the writes of one are in the turn even where the other was refused.
-    const bool wroteSome = written || !std::ranges::all_of(edited, IsModified);
-    // The writes are kept only once the store commits them: that must be known before the user is told.
-    const ZYNError_var unkept = wroteSome ? CommitTurn(turn) : nullptr;
+    // The writes are kept only once the store commits them, and one that the store failed to keep, even of an object
+    // that was refused on the way, fails them all: that must be known before the user is told.
+    const ZYNError_var unkept = CommitTurn(turn);
     ZYNPLMCollabTracker::Get().SendValidationActionEvent(UsageName::kAttributes, written && !unkept);
-    if (!written && !unkept) {
-        TellRefusal(edited);
-        return false;
-    }
     if (unkept) {
-        // An object that was refused on the way has its own reason, which may be the store's too.
-        if (!written && Failed(_pProxyListener->GetCheckStatus()))
-            _pProxyListener->DisplayError();
         // What the user typed stays, modified, for a commit once the store can keep it.
         Warn(ZYNMsgCatalog::BuildMessage(kCheckCatalog, "CommitFailedKey", {unkept->GetNLSMessage()}));
+        return false;
+    }
+    if (!written) {
+        // Each object is committed on its own: the writes of one are stored even where the other was refused.
+        TellRefusal(edited);
         return false;
     }
 

@@ -17,11 +17,9 @@
 #include <gmock/gmock.h>
 
 using testing::AllOf;
-using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::Not;
 
 namespace {
 
@@ -614,6 +612,26 @@ TEST_F(Panel, ACommitThatTheStoreCannotKeepIsToldAsNotCommittedAndKeepsTheEditsF
     EXPECT_EQ(Stored("two.1", "Position"), 3);
 }
 
+TEST_F(Panel, ASearchResultThatTheStoreCannotKeepIsCommittedByASecondClick)
+{
+    const TemporaryFolder folder;
+    OpenStoreIn(folder.Path());
+    CreatePart("one", {{"Count", 1}});
+    RunUntilIdle();
+    Edit("one");
+    Enter("Count", "5");
+    {
+        const FullDisk full;
+        Click(kCommitAllowed);
+    }
+    EXPECT_THAT(_boxes.TakeTexts(), ElementsAre(AllOf(HasSubstr("were not committed"), HasSubstr("I/O error"))));
+    EXPECT_EQ(TextOf("Count"), "5");
+
+    Click(kCommitAllowed);
+    EXPECT_THAT(_boxes.TakeTexts(), ElementsAre(kCommitted));
+    EXPECT_EQ(Stored("one", "Count"), 5);
+}
+
 TEST_F(Panel, TheFilterBoxCanBeOpenedAgainHoweverItWasLeft)
 {
     const std::function<void(QWidget&)> ways[] = {
@@ -719,9 +737,14 @@ TEST_F(Panel, WhenTheStoreCannotKeepWhatCameBeforeABoxOfTheCommitNothingOfItIsSt
     };
     Click(kCommitAllowed);
 
-    EXPECT_THAT(_boxes.TakeTexts(), AllOf(Contains("Checked."), Not(Contains(kCommitted))));
-    EXPECT_THAT(ShownErrors(), ElementsAre(HasSubstr("disk I/O error")));
-    EXPECT_EQ(TextOf("Count"), "5");
+    EXPECT_THAT(_boxes.TakeTexts(),
+                ElementsAre("Checked.", AllOf(HasSubstr("were not committed"), HasSubstr("disk I/O error"))));
     EXPECT_EQ(Stored("two", "Count"), 2);
     EXPECT_FALSE(Stored("two.1", "Position").IsSet());
+
+    // Both edits are still there, and go once the store can keep them.
+    Click(kCommitAllowed);
+    EXPECT_THAT(_boxes.TakeTexts(), ElementsAre("Checked.", kCommitted));
+    EXPECT_EQ(Stored("two", "Count"), 5);
+    EXPECT_EQ(Stored("two.1", "Position"), 3);
 }
