@@ -5,6 +5,30 @@
 #include "platform/knowledge/AttributeServices.h"
 #include "platform/plm/Session.h"
 
+#include <algorithm>
+
+namespace {
+
+/// Whether a reason other than the store's failure refused the proxy's write on the way, such as another user's
+/// commit: the objects have read themselves again since, so a second click would overwrite what the user never saw.
+bool IsRefusedOnItsOwn(const ZYNPLMProxyListener& iListener, const ZYNIInstance_var& iProxy, const ZYNError& iUnkept)
+{
+    const ZYNListPtrZYNBaseUnknown alone = {iProxy};
+    const ZYNPLMMngtBLCheckError_var findings =
+        ZYNPLMMngtBLCheckError::TakeLastError(iListener.GetCheckStatus(false, &alone));
+    if (!findings)
+        return false;
+    ZYNRawCollint codes;
+    ZYNListValZYNUnicodeString labels;
+    ZYNListValZYNUnicodeString reasons;
+    findings->GetErrors(codes, labels, reasons);
+    return std::ranges::any_of(reasons, [&](const ZYNUnicodeString& iReason) {
+        return iReason != iUnkept.GetNLSMessage();
+    });
+}
+
+} // namespace
+
 void TurnCommit::Remember(ZYNPLMProxyListener& ioListener, const ZYNIInstance_var& iProxy)
 {
     if (!iProxy)
@@ -30,6 +54,8 @@ ZYNError_var TurnCommit::Commit() const
     if (!unkept)
         return {};
     for (const Edits& edits : _remembered) {
+        if (IsRefusedOnItsOwn(*edits.listener, edits.proxy, *unkept))
+            continue;
         // Unlike a refusal, what the store failed to keep may be committed again as it is: no finding of it stays.
         edits.listener->CleanError(edits.proxy);
         edits.listener->MarkModified(edits.proxy, edits.names);

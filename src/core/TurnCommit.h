@@ -6,7 +6,8 @@
 
 /// Ends a commit of proxies by committing the store's turn, which holds what in-session objects answered as written.
 /// Should the store fail to keep it, or any write of the user action, the proxies' edits are modified again, what the
-/// commit found of that failure is forgotten, and their lights offer the commit once more.
+/// commit found of that failure is forgotten, and their lights offer the commit once more; but a proxy that was refused
+/// on the way for another reason, such as a stale stamp, stays refused with it.
 class TurnCommit
 {
 public:

@@ -45,6 +45,9 @@ bool ZYNKWOPropManager::Commit()
     const ZYNError_var unkept = CommitTurn(turn);
     ZYNPLMCollabTracker::Get().SendValidationActionEvent(UsageName::kAttributes, written && !unkept);
     if (unkept) {
+        // An object refused on the way for its own reason, such as another user's commit, keeps that reason.
+        if (Failed(_pProxyListener->GetCheckStatus()))
+            _pProxyListener->DisplayError();
         // What the user typed stays, modified, for a commit once the store can keep it.
         Warn(ZYNMsgCatalog::BuildMessage(kCheckCatalog, "CommitFailedKey", {unkept->GetNLSMessage()}));
         return false;

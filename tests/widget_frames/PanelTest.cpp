@@ -584,6 +584,31 @@ TEST_F(Panel, APartOfACommitThatTheStoreCannotKeepIsToldAsNotCommitted)
     EXPECT_EQ(TextOf("Position"), "3");
 }
 
+/// The other user's change is not overwritten unseen once the store can keep the commit again.
+TEST_F(Panel, AnObjectRefusedAsStaleInACommitThatTheStoreCannotKeepIsToldSoAndNotOverwritten)
+{
+    const TemporaryFolder folder;
+    OpenStoreIn(folder.Path());
+    CreatePart("one", {{"Count", 1}});
+    CreatePart("two", {{"Count", 2}});
+    EditInTree(CreateInstance("two.1", "one", "two"));
+    Enter("Count", "5");
+    Enter("Position", "3");
+    WriteAsOther("two.1", {{"Position", 7}});
+    RunUntilIdle();
+    {
+        const FullDisk full;
+        Click(kCommitAllowed);
+    }
+    EXPECT_THAT(_boxes.TakeTexts(), ElementsAre(HasSubstr("were not committed")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("changed since it was read")));
+
+    EXPECT_EQ(TextOf("Position"), "3");
+    EXPECT_TRUE(IsOnScreen(kCommitRefused));
+    EXPECT_FALSE(IsOnScreen(kCommitAllowed));
+    EXPECT_EQ(Stored("two.1", "Position"), 7);
+}
+
 TEST_F(Panel, ACommitThatTheStoreCannotKeepIsToldAsNotCommittedAndKeepsTheEditsForAnotherTry)
 {
     const TemporaryFolder folder;
