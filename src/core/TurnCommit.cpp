@@ -5,8 +5,6 @@
 #include "platform/knowledge/AttributeServices.h"
 #include "platform/plm/Session.h"
 
-#include <algorithm>
-
 namespace {
 
 /// Whether a reason other than the store's failure refused the proxy's write on the way, such as another user's
@@ -22,9 +20,11 @@ bool IsRefusedOnItsOwn(const ZYNPLMProxyListener& iListener, const ZYNIInstance_
     ZYNListValZYNUnicodeString labels;
     ZYNListValZYNUnicodeString reasons;
     findings->GetErrors(codes, labels, reasons);
-    return std::ranges::any_of(reasons, [&](const ZYNUnicodeString& iReason) {
-        return iReason != iUnkept.GetNLSMessage();
-    });
+    // A warning refuses nothing.
+    for (int position = 1; position <= codes.Size(); ++position)
+        if (codes[position] != ZYNPLMMngtBLCheckError::kWarning && reasons[position] != iUnkept.GetNLSMessage())
+            return true;
+    return false;
 }
 
 } // namespace

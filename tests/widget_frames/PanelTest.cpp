@@ -17,6 +17,7 @@
 #include <gmock/gmock.h>
 
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -641,7 +642,8 @@ TEST_F(Panel, ASearchResultThatTheStoreCannotKeepIsCommittedByASecondClick)
 {
     const TemporaryFolder folder;
     OpenStoreIn(folder.Path());
-    CreatePart("one", {{"Count", 1}});
+    // Its warning refuses nothing.
+    CreatePart("one", {{"Count", 1}, {"Ratio", 2.0}});
     RunUntilIdle();
     Edit("one");
     Enter("Count", "5");
@@ -649,11 +651,11 @@ TEST_F(Panel, ASearchResultThatTheStoreCannotKeepIsCommittedByASecondClick)
         const FullDisk full;
         Click(kCommitAllowed);
     }
-    EXPECT_THAT(_boxes.TakeTexts(), ElementsAre(AllOf(HasSubstr("were not committed"), HasSubstr("I/O error"))));
+    EXPECT_THAT(_boxes.TakeTexts(), Contains(AllOf(HasSubstr("were not committed"), HasSubstr("I/O error"))));
     EXPECT_EQ(TextOf("Count"), "5");
 
     Click(kCommitAllowed);
-    EXPECT_THAT(_boxes.TakeTexts(), ElementsAre(kCommitted));
+    EXPECT_THAT(_boxes.TakeTexts(), Contains(kCommitted));
     EXPECT_EQ(Stored("one", "Count"), 5);
 }
 
