@@ -292,10 +292,17 @@ auto ZYNPLMStore::Change(Work iWork)
 
 ZYNError_var ZYNPLMStore::OpenTurn()
 {
-    if (_failure)
-        return _failure->error;
     if (!_gathersTurns)
         return {};
+    if (!_action) {
+        _action = std::make_shared<Action>();
+        ZYNMainLoop::Get().AtActionEnd([this, action = std::weak_ptr(_action)] {
+            if (!action.expired())
+                EndAction();
+        });
+    }
+    if (_action->failure)
+        return _action->failure;
     // After some errors SQLite undoes the whole transaction itself.
     if (_turn && !_database->IsInTransaction())
         return Fail(UndoneTurn(*_database));
@@ -313,13 +320,25 @@ ZYNError_var ZYNPLMStore::OpenTurn()
     return {};
 }
 
+void ZYNPLMStore::NoteWritten(const ZYNList<ZYNPLMChange>& iChanges)
+{
+    if (_turn)
+        for (const ZYNPLMChange& change : iChanges)
+            _action->inTurn.insert(change.id);
+}
+
 ZYNError_var ZYNPLMStore::CommitTurn()
 {
     EndTurn();
-    if (!_failure)
+    if (!_action || !_action->failure)
         return {};
     TellFailure();
-    return _failure->error;
+    return _action->failure;
+}
+
+bool ZYNPLMStore::IsKept(std::string_view iId) const
+{
+    return _action && _action->kept.contains(iId);
 }
 
 void ZYNPLMStore::EndTurn()
@@ -329,6 +348,7 @@ void ZYNPLMStore::EndTurn()
     try {
         _turn->Commit();
         _turn.reset();
+        _action->kept.merge(_action->inTurn);
     } catch (const ZYNErrorException& exception) {
         Fail(exception.GetError());
     }
@@ -338,25 +358,29 @@ ZYNError_var ZYNPLMStore::Fail(const ZYNError_var& iError)
 {
     // Undone as it goes, unless SQLite has undone it already.
     _turn.reset();
-    if (_failure)
-        return _failure->error;
+    if (_action->failure)
+        return _action->failure;
 
-    _failure = std::make_shared<Failure>(Failure{.error = iError});
-    ZYNMainLoop::Get().AtActionEnd([this, failure = std::weak_ptr(_failure)] {
-        if (failure.expired())
-            return;
-        TellFailure();
-        _failure.reset();
-    });
+    _action->failure = iError;
+    // An object that was kept before is only partly kept now.
+    for (const ZYNString& id : std::exchange(_action->inTurn, {}))
+        _action->kept.erase(id);
     return iError;
 }
 
 void ZYNPLMStore::TellFailure()
 {
-    if (std::exchange(_failure->isTold, true))
+    if (std::exchange(_action->isFailureTold, true))
         return;
     if (_onUndone)
         _onUndone();
+}
+
+void ZYNPLMStore::EndAction()
+{
+    if (_action->failure)
+        TellFailure();
+    _action.reset();
 }
 
 ZYNResult<std::unique_ptr<ZYNPLMStore>> ZYNPLMStore::Open(const ZYNUnicodeString& iPath)
@@ -408,7 +432,7 @@ ZYNResult<ZYNPLMRecord> ZYNPLMStore::Read(std::string_view iId) const
 ZYNResult<ZYNListValZYNPLMCEStamp> ZYNPLMStore::Write(const ZYNList<ZYNPLMChange>& iChanges,
                                                       const ZYNUnicodeString& iUser)
 {
-    return Change([&] {
+    ZYNResult<ZYNListValZYNPLMCEStamp> result = Change([&] {
         std::vector<Guard> guards;
         std::set<std::int64_t> written;
         for (const ZYNPLMChange& change : iChanges) {
@@ -431,6 +455,9 @@ ZYNResult<ZYNListValZYNPLMCEStamp> ZYNPLMStore::Write(const ZYNList<ZYNPLMChange
             stamps.Append(ZYNPLMCEStamp(guard.stamp.GetCount() + (written.contains(guard.number) ? 1 : 0)));
         return stamps;
     });
+    if (result)
+        NoteWritten(iChanges);
+    return result;
 }
 
 ZYNError_var ZYNPLMStore::SetReserved(std::string_view iId, const ZYNUnicodeString& iUser, bool iReserved)

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 /// Values by name. A name that is absent has an unset value.
 using ZYNPLMValues = std::map<ZYNString, ZYNDatum, std::less<>>;
@@ -73,6 +74,9 @@ public:
     /// tell the user that the action's writes are stored learns whether they are. Gives the error that undid them
     /// instead, after the function of `GatherTurns` has been called.
     ZYNError_var CommitTurn();
+    /// Whether the current user action wrote the object in a turn that was committed before the action failed, and
+    /// none of its writes was undone; so whoever tells of the failure knows what of the action is stored all the same.
+    bool IsKept(std::string_view iId) const;
 
     /// Opens a store, or creates it where there is no file or an empty one. Any other file that is not a store, and
     /// one that cannot be written, is refused and left as it was.
@@ -103,11 +107,15 @@ public:
     ZYNResult<ZYNListValZYNString> ListVersions(std::string_view iId) const;
 
 private:
-    /// What undid the writes of the current user action.
-    struct Failure
+    /// The writes of one user action, from the first to its end.
+    struct Action
     {
-        ZYNError_var error;
-        bool isTold = false;
+        /// The objects written in the open turn, and those whose writes earlier turns committed.
+        std::set<ZYNString, std::less<>> inTurn;
+        std::set<ZYNString, std::less<>> kept;
+        /// What undid the action; the rest of it is refused with that.
+        ZYNError_var failure;
+        bool isFailureTold = false;
     };
 
     explicit ZYNPLMStore(std::unique_ptr<ZYNSqlDatabase> iDatabase);
@@ -115,20 +123,23 @@ private:
     /// Does a write in one transaction, a part of the turn's if it gathers turns; gives its value or why it failed.
     template <class Work>
     auto Change(Work iWork);
-    /// Before a write: opens the turn's transaction if it gathers turns and none is open. Gives the error of the
-    /// action's failure, if any.
+    /// Before a write: opens the turn's transaction, and the action, if it gathers turns and none is open. Gives the
+    /// error of the action's failure, if any.
     ZYNError_var OpenTurn();
+    /// After a write that the turn holds.
+    void NoteWritten(const ZYNList<ZYNPLMChange>& iChanges);
     /// Commits the turn, if one is open.
     void EndTurn();
     /// Undoes the turn and refuses the rest of the action; gives the error that the action failed with.
     ZYNError_var Fail(const ZYNError_var& iError);
     /// Calls the function of `GatherTurns` once for the failure.
     void TellFailure();
+    void EndAction();
 
     std::unique_ptr<ZYNSqlDatabase> _database;
     bool _gathersTurns = false;
     std::function<void()> _onUndone;
     // Shared with nobody: the main loop's work holds weak ones, which expire with the store.
     std::shared_ptr<ZYNSqlTransaction> _turn;
-    std::shared_ptr<Failure> _failure;
+    std::shared_ptr<Action> _action;
 };

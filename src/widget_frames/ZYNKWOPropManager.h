@@ -114,6 +114,8 @@ private:
     void CommitEditsOf(const Shown& iShown);
     /// Tells of a commit that stored nothing, or the edits of only some of the objects.
     void TellRefusal(const std::vector<Shown>& iEdited) const;
+    /// Tells of a commit that the store failed to keep, and of the objects that it stored all the same.
+    void TellUnkept(const std::vector<Shown>& iEdited, const ZYNError& iUnkept) const;
     const char* OutcomeKey(bool iHadEdits) const;
     /// Shows the same objects again, as the store holds them.
     void Refresh(Edits iEdits);

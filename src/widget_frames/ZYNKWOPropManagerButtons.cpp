@@ -48,8 +48,7 @@ bool ZYNKWOPropManager::Commit()
         // An object refused on the way for its own reason, such as another user's commit, keeps that reason.
         if (Failed(_pProxyListener->GetCheckStatus()))
             _pProxyListener->DisplayError();
-        // What the user typed stays, modified, for a commit once the store can keep it.
-        Warn(ZYNMsgCatalog::BuildMessage(kCheckCatalog, "CommitFailedKey", {unkept->GetNLSMessage()}));
+        TellUnkept(edited, *unkept);
         return false;
     }
     if (!written) {
@@ -105,6 +104,25 @@ void ZYNKWOPropManager::TellRefusal(const std::vector<Shown>& iEdited) const
         _pProxyListener->DisplayError();
     else
         Warn(cannotWrite);
+}
+
+void ZYNKWOPropManager::TellUnkept(const std::vector<Shown>& iEdited, const ZYNError& iUnkept) const
+{
+    // A box in the middle of the commit has committed what came before it.
+    const ZYNPLMStore& store = ZYNPLMSession::Get().GetStore();
+    ZYNListValZYNUnicodeString stored;
+    ZYNListValZYNUnicodeString unstored;
+    for (const Shown& shown : iEdited) {
+        const bool isKept = store.IsKept(shown.object->GetPLMID().GetKey());
+        if (isKept)
+            _pProxyListener->ResetModifiedAttributes(shown.proxy);
+        (isKept ? stored : unstored).Append(QuotedNameOf(shown.object));
+    }
+    // What the user typed and the store did not keep stays, modified, for a commit once the store can keep it.
+    if (stored.IsEmpty())
+        Warn(ZYNMsgCatalog::BuildMessage(kCheckCatalog, "CommitFailedKey", {iUnkept.GetNLSMessage()}));
+    else
+        Warn(PanelMessage("PartlyCommitted", {Join(stored, ", "), Join(unstored, ", "), iUnkept.GetNLSMessage()}));
 }
 
 const char* ZYNKWOPropManager::OutcomeKey(bool iHadEdits) const

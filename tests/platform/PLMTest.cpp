@@ -362,6 +362,27 @@ TEST_F(FailingStoreTest, WhenTheCommitBeforeABoxFailsTheRestOfTheActionIsRefused
     ExpectAsStored(_nut);
 }
 
+TEST_F(FailingStoreTest, WhatABoxKeptBeforeTheActionFailedIsKnownAsKeptUntilTheActionEnds)
+{
+    ASSERT_EQ(_bolt->SetContent("Count", 2), S_OK);
+    {
+        const ZYNMainLoop::BlockingScope box;
+    }
+    ASSERT_EQ(_nut->SetContent("Count", 3), S_OK);
+    {
+        const FullDisk full;
+        EXPECT_EQ(KeyOf(CommitTurn()), ZYNPLMErrorKey::kStoreFailed);
+    }
+    const ZYNPLMStore& store = Session().GetStore();
+    EXPECT_TRUE(store.IsKept("bolt"));
+    EXPECT_FALSE(store.IsKept("nut"));
+    EXPECT_EQ(Stored("bolt", "Count"), 2);
+    EXPECT_FALSE(Stored("nut", "Count").IsSet());
+
+    RunPending();
+    EXPECT_FALSE(store.IsKept("bolt"));
+}
+
 TEST_F(FailingStoreTest, AnObjectCreatedInATurnThatFailsIsNeitherStoredNorLoaded)
 {
     const ZYNString pin = CreatePart("pin");

@@ -638,6 +638,38 @@ TEST_F(Panel, ACommitThatTheStoreCannotKeepIsToldAsNotCommittedAndKeepsTheEditsF
     EXPECT_EQ(Stored("two.1", "Position"), 3);
 }
 
+TEST_F(Panel, WhatABoxOfTheCommitKeptBeforeTheStoreFailedIsToldAsCommitted)
+{
+    const TemporaryFolder folder;
+    OpenStoreIn(folder.Path());
+    CreatePart("one", {{"Count", 1}});
+    CreatePart("two", {{"Count", 2}});
+    EditInTree(CreateInstance("two.1", "one", "two"));
+    Enter("Count", "5");
+    Enter("Position", "3");
+
+    // The box of the instance's rule commits the reference's writes; the disk then cannot keep the instance's.
+    std::optional<FullDisk> full;
+    bool isFirst = true;
+    Logic("TestInstance").finalization = [&](ZYNPLMRuleRun&) {
+        ZYNDlgNotify::Display(ZYNGetMainWindow(), "Notice", ZYNDlgStyle::Notice, "Checked.", "Check");
+        if (std::exchange(isFirst, false))
+            full.emplace();
+    };
+    Click(kCommitAllowed);
+    full.reset();
+
+    EXPECT_THAT(_boxes.TakeTexts(),
+                ElementsAre("Checked.", AllOf(HasSubstr("The changes to \"two\" were committed"),
+                                              HasSubstr("not those to \"two.1\""), HasSubstr("disk I/O error"))));
+    EXPECT_EQ(Stored("two", "Count"), 5);
+    EXPECT_FALSE(Stored("two.1", "Position").IsSet());
+
+    Click(kCommitAllowed);
+    EXPECT_THAT(_boxes.TakeTexts(), ElementsAre("Checked.", kCommitted));
+    EXPECT_EQ(Stored("two.1", "Position"), 3);
+}
+
 TEST_F(Panel, ASearchResultThatTheStoreCannotKeepIsCommittedByASecondClick)
 {
     const TemporaryFolder folder;
