@@ -51,18 +51,20 @@ void ZYNMainLoop::WakeUp() const
 
 void ZYNMainLoop::EndTurn()
 {
-    while (!_turnEnds.empty()) {
-        const std::function<void()> task = std::move(_turnEnds.front());
-        _turnEnds.pop_front();
-        task();
-    }
+    RunAll(_turnEnds);
 }
 
 void ZYNMainLoop::EndAction()
 {
-    while (!_actionEnds.empty()) {
-        const std::function<void()> task = std::move(_actionEnds.front());
-        _actionEnds.pop_front();
+    RunAll(_actionEnds);
+}
+
+void ZYNMainLoop::RunAll(std::deque<std::function<void()>>& ioTasks)
+{
+    // Each one may add more.
+    while (!ioTasks.empty()) {
+        const std::function<void()> task = std::move(ioTasks.front());
+        ioTasks.pop_front();
         task();
     }
 }

@@ -47,6 +47,7 @@ private:
     void WakeUp() const;
     void EndTurn();
     void EndAction();
+    static void RunAll(std::deque<std::function<void()>>& ioTasks);
 
     std::deque<std::function<void()>> _tasks;
     std::deque<std::function<void()>> _turnEnds;

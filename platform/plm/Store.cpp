@@ -57,15 +57,22 @@ public:
     throw RefusalException(MakePLMError(iKey, std::move(iParameters)));
 }
 
-/// Does the work in one transaction, and gives its value or the error that it threw.
+/// Does the work in one transaction and gives its value; what it throws undoes the transaction.
+template <class Work>
+std::invoke_result_t<Work> InTransaction(ZYNSqlDatabase& ioDatabase, Role iRole, Work& iWork)
+{
+    ZYNSqlTransaction transaction(ioDatabase, iRole);
+    auto value = iWork();
+    transaction.Commit();
+    return value;
+}
+
+/// The same, giving its value or the error that it threw.
 template <class Work>
 ZYNResult<std::invoke_result_t<Work>> Transact(ZYNSqlDatabase& ioDatabase, Role iRole, Work iWork)
 {
     try {
-        ZYNSqlTransaction transaction(ioDatabase, iRole);
-        auto value = iWork();
-        transaction.Commit();
-        return {.value = std::move(value)};
+        return {.value = InTransaction(ioDatabase, iRole, iWork)};
     } catch (const ZYNErrorException& exception) {
         return {.error = exception.GetError()};
     }
@@ -279,10 +286,7 @@ auto ZYNPLMStore::Change(Work iWork)
     if (ZYNError_var error = OpenTurn())
         return Result{.error = error};
     try {
-        ZYNSqlTransaction transaction(*_database, Role::Writer);
-        auto value = iWork();
-        transaction.Commit();
-        return Result{.value = std::move(value)};
+        return Result{.value = InTransaction(*_database, Role::Writer, iWork)};
     } catch (const RefusalException& refusal) {
         return Result{.error = refusal.GetError()};
     } catch (const ZYNErrorException& exception) {

@@ -18,6 +18,13 @@ ZYNUnicodeString QuotedNameOf(const ZYNIPLMComponent_var& iObject)
     return "\"" + (alias ? alias->GetAlias() : ZYNUnicodeString(iObject->GetPLMID().GetKey())) + "\"";
 }
 
+/// Names the objects whose edits are stored, those whose edits are not, and why.
+ZYNUnicodeString PartlyCommitted(const ZYNListValZYNUnicodeString& iStored, const ZYNListValZYNUnicodeString& iUnstored,
+                                 const ZYNUnicodeString& iWhy)
+{
+    return PanelMessage("PartlyCommitted", {Join(iStored, ", "), Join(iUnstored, ", "), iWhy});
+}
+
 ZYNDlgNotify::Answer DisplayBox(ZYNDlgStyle iStyle, const ZYNUnicodeString& iText)
 {
     if (!ZYNGetMainWindow())
@@ -98,8 +105,7 @@ void ZYNKWOPropManager::TellRefusal(const std::vector<Shown>& iEdited) const
     const ZYNPLMMngtBLCheckError_var errors = ZYNPLMMngtBLCheckError::TakeLastError(_pProxyListener->GetCheckStatus());
     const ZYNUnicodeString cannotWrite = ZYNMsgCatalog::BuildMessage(kCheckCatalog, "CommitFailed");
     if (!stored.IsEmpty())
-        Warn(PanelMessage("PartlyCommitted", {Join(stored, ", "), Join(refused, ", "),
-                                              errors ? errors->GetReport().Strip() : cannotWrite}));
+        Warn(PartlyCommitted(stored, refused, errors ? errors->GetReport().Strip() : cannotWrite));
     else if (errors)
         _pProxyListener->DisplayError();
     else
@@ -122,7 +128,7 @@ void ZYNKWOPropManager::TellUnkept(const std::vector<Shown>& iEdited, const ZYNE
     if (stored.IsEmpty())
         Warn(ZYNMsgCatalog::BuildMessage(kCheckCatalog, "CommitFailedKey", {iUnkept.GetNLSMessage()}));
     else
-        Warn(PanelMessage("PartlyCommitted", {Join(stored, ", "), Join(unstored, ", "), iUnkept.GetNLSMessage()}));
+        Warn(PartlyCommitted(stored, unstored, iUnkept.GetNLSMessage()));
 }
 
 const char* ZYNKWOPropManager::OutcomeKey(bool iHadEdits) const

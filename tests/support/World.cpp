@@ -238,7 +238,9 @@ FullDisk::FullDisk()
     _limit = limit.rlim_cur;
     // A write past the limit fails with EFBIG instead of ending the process.
     std::signal(SIGXFSZ, SIG_IGN);
-    limit.rlim_cur = 1;
+    // Past its first byte no file grows: not even a header fits.
+    constexpr rlim_t kBytesThatAFileMayHave = 1;
+    limit.rlim_cur = kBytesThatAFileMayHave;
     EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
 }
 
