@@ -352,7 +352,9 @@ void ZYNPLMStore::EndTurn()
     try {
         _turn->Commit();
         _turn.reset();
-        _action->kept.merge(_action->inTurn);
+        // The next turn starts with none: a failure forgets as kept only what it undoes.
+        _action->kept.insert(_action->inTurn.begin(), _action->inTurn.end());
+        _action->inTurn.clear();
     } catch (const ZYNErrorException& exception) {
         Fail(exception.GetError());
     }

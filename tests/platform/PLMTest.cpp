@@ -383,6 +383,22 @@ TEST_F(FailingStoreTest, WhatABoxKeptBeforeTheActionFailedIsKnownAsKeptUntilTheA
     EXPECT_FALSE(store.IsKept("bolt"));
 }
 
+TEST_F(FailingStoreTest, AnObjectThatTwoBoxesKeptStaysKnownAsKeptWhenALaterWriteFails)
+{
+    for (const int count : {2, 3}) {
+        ASSERT_EQ(_bolt->SetContent("Count", count), S_OK);
+        const ZYNMainLoop::BlockingScope box;
+    }
+    ASSERT_EQ(_nut->SetContent("Count", 4), S_OK);
+    {
+        const FullDisk full;
+        EXPECT_EQ(KeyOf(CommitTurn()), ZYNPLMErrorKey::kStoreFailed);
+    }
+    EXPECT_TRUE(Session().GetStore().IsKept("bolt"));
+    EXPECT_EQ(Stored("bolt", "Count"), 3);
+    EXPECT_FALSE(Stored("nut", "Count").IsSet());
+}
+
 TEST_F(FailingStoreTest, AnObjectCreatedInATurnThatFailsIsNeitherStoredNorLoaded)
 {
     const ZYNString pin = CreatePart("pin");
