@@ -29,36 +29,45 @@ bool IsRefusedOnItsOwn(const ZYNPLMProxyListener& iListener, const ZYNIInstance_
 
 } // namespace
 
-void TurnCommit::Remember(ZYNPLMProxyListener& ioListener, const ZYNIInstance_var& iProxy)
+void TurnCommit::Remember(ZYNPLMProxyListener& ioListener, const ZYNIInstance_var& iProxy,
+                          const ZYNIPLMComponent_var& iObject)
 {
     if (!iProxy)
         return;
+    const ZYNPLMAuthoringObject_var inSession = As<ZYNPLMAuthoringObject>(iObject);
     if (ZYNListValZYNString names = ZYNPLMProxyListener::ModifiedAttributesOf(iProxy); !names.IsEmpty())
-        _remembered.push_back({&ioListener, iProxy, std::move(names)});
+        _remembered.push_back(
+            {&ioListener, iProxy, std::move(names), inSession, inSession ? inSession->GetStamp() : ZYNPLMCEStamp()});
     for (const ZYNIInstance_var& child : iProxy->GetChildren())
-        if (ZYNQynObjectAttrReadServices::GetValueAsInstance(child, Internal::kIsProxyOf))
-            Remember(ioListener, child);
+        if (const ZYNIInstance_var object =
+                ZYNQynObjectAttrReadServices::GetValueAsInstance(child, Internal::kIsProxyOf))
+            Remember(ioListener, child, As<ZYNIPLMComponent>(object));
 }
 
-void TurnCommit::Remember(const ZYNPLMFrameModel& iModel)
+void TurnCommit::Remember(const ZYNPLMFrameModel& iModel, const ZYNIPLMComponent_var& iObject)
 {
     ZYNPLMProxyListener* listener = nullptr;
     iModel.GetProxyListenner(listener);
     if (listener)
-        Remember(*listener, ProxyOf(iModel));
+        Remember(*listener, ProxyOf(iModel), iObject);
 }
 
 ZYNError_var TurnCommit::Commit() const
 {
-    ZYNError_var unkept = ZYNPLMSession::Get().GetStore().CommitTurn();
+    ZYNPLMStore& store = ZYNPLMSession::Get().GetStore();
+    ZYNError_var unkept = store.CommitTurn();
     if (!unkept)
         return {};
     for (const Edits& edits : _remembered) {
-        if (IsRefusedOnItsOwn(*edits.listener, edits.proxy, *unkept))
-            continue;
-        // Unlike a refusal, what the store failed to keep may be committed again as it is: no finding of it stays.
-        edits.listener->CleanError(edits.proxy);
-        edits.listener->MarkModified(edits.proxy, edits.names);
+        if (!IsRefusedOnItsOwn(*edits.listener, edits.proxy, *unkept)) {
+            // Unlike a refusal, what the store failed to keep may be committed again as it is: no finding of it stays.
+            edits.listener->CleanError(edits.proxy);
+            edits.listener->MarkModified(edits.proxy, edits.names);
+        }
+        // What an earlier turn of the action kept has moved the stamp on as well, and is not committed again.
+        if (edits.inSession && edits.inSession->GetStamp() != edits.stamp &&
+            !store.IsKept(edits.inSession->GetPLMID().GetKey()))
+            edits.listener->MarkOvertaken(edits.proxy, edits.stamp, *edits.inSession);
     }
     return unkept;
 }

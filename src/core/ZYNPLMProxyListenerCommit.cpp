@@ -76,17 +76,30 @@ Refusal FindUnstorable(const ZYNIInstance& iProxy, const ZYNListValZYNString& iN
     return std::nullopt;
 }
 
-/// Every value is tried; the first that is refused gives the reason.
-Refusal WriteToInstance(const ZYNIInstance& iProxy, const ZYNListValZYNString& iNames, ZYNIInstance& ioInstance)
+/// An in-session object writes under its own stamp. Values that were read under an older one, which its proxy then
+/// keeps, would overwrite what another user has committed since.
+Refusal FindOvertaken(const ZYNIInstance_var& iProxy, const ZYNPLMObject& iObject)
 {
-    const auto* const stored = dynamic_cast<const ZYNPLMObject*>(&ioInstance);
-    Refusal refusal = stored ? FindUnstorable(iProxy, iNames, *stored) : std::nullopt;
-    if (refusal)
-        return refusal;
+    const ZYNPLMCEStamp readUnder = StampOf(iProxy);
+    if (!readUnder.IsValid() || readUnder == iObject.GetStamp())
+        return std::nullopt;
+    return ReasonFor(iObject.NameIn(MakePLMError(ZYNPLMErrorKey::kStale, {iObject.GetPLMID().GetKey()})));
+}
 
+/// Every value is tried; the first that is refused gives the reason.
+Refusal WriteToInstance(const ZYNIInstance_var& iProxy, const ZYNListValZYNString& iNames, ZYNIInstance& ioInstance)
+{
+    if (const auto* const stored = dynamic_cast<const ZYNPLMObject*>(&ioInstance)) {
+        if (Refusal refusal = FindOvertaken(iProxy, *stored))
+            return refusal;
+        if (Refusal refusal = FindUnstorable(*iProxy, iNames, *stored))
+            return refusal;
+    }
+
+    Refusal refusal;
     for (const ZYNString& name : iNames) {
-        const ZYNIValue_var value = iProxy.GetValue(name);
-        const bool isProxysOwn = iProxy.HasDynamicAttribute(name) && !ioInstance.GetValue(name);
+        const ZYNIValue_var value = iProxy->GetValue(name);
+        const bool isProxysOwn = iProxy->HasDynamicAttribute(name) && !ioInstance.GetValue(name);
         if (!value || isProxysOwn)
             continue;
 
@@ -112,7 +125,7 @@ ZYNListValZYNUnicodeString Deliver(const ZYNIInstance_var& ioProxy, const ZYNLis
         else if (As<ZYNIQELNavObjDesc>(component))
             refusal = WriteToNavigatorObject(ioProxy, names, component);
         else if (const ZYNIInstance_var instance = As<ZYNIInstance>(component))
-            refusal = WriteToInstance(*ioProxy, names, *instance);
+            refusal = WriteToInstance(ioProxy, names, *instance);
         else
             continue;
 
@@ -184,14 +197,17 @@ void DeliverTogether(std::vector<Delivery>& ioDeliveries, bool iToCopyDialog)
         WriteTogether(toStore);
 }
 
+ZYNPLMMngtBLCheckError_var FailureOf(const ZYNIInstance_var& iProxy, const ZYNUnicodeString& iReason)
+{
+    ZYNPLMMngtBLCheckError_var failure = MakeCommitFailure();
+    failure->SetInstance(iProxy);
+    failure->AddError(ZYNPLMMngtBLCheckError::kError, {}, iReason);
+    return failure;
+}
+
 ZYNPLMMngtBLCheckError_var FailureOf(const Delivery& iDelivery)
 {
-    if (!iDelivery.refusal)
-        return {};
-    ZYNPLMMngtBLCheckError_var failure = MakeCommitFailure();
-    failure->SetInstance(iDelivery.proxy);
-    failure->AddError(ZYNPLMMngtBLCheckError::kError, {}, *iDelivery.refusal);
-    return failure;
+    return iDelivery.refusal ? FailureOf(iDelivery.proxy, *iDelivery.refusal) : nullptr;
 }
 
 } // namespace
@@ -295,6 +311,18 @@ ZYNStatus ZYNPLMProxyListener::CommitProxy(const ZYNListValZYNIInstance_var& iPr
     for (const Delivery& delivery : deliveries)
         ConcludeCommit(delivery.proxy, FailureOf(delivery));
     return GetCheckStatus();
+}
+
+ZYNStatus ZYNPLMProxyListener::MarkOvertaken(const ZYNIInstance_var& iProxy, const ZYNPLMCEStamp& iReadUnder,
+                                             const ZYNPLMObject& iObject)
+{
+    if (!iProxy)
+        return E_INVALIDARG;
+
+    KeepStamp(iProxy, iReadUnder);
+    if (const Refusal stale = FindOvertaken(iProxy, iObject); stale && Succeeded(GetCheckStatusOf(iProxy)))
+        ConcludeCommit(iProxy, FailureOf(iProxy, *stale));
+    return S_OK;
 }
 
 /// The finalisation may set values, so the attributes to write are known only afterwards.

@@ -240,13 +240,14 @@ ZYNStatus ZYNImmQELPLMAttrFrame::SaveModelInSession(ZYNIPLMComponent* iComponent
     const ZYNIInstance_var proxy = ProxyOf(*iModel->GetWorkingModel());
     const auto findings = Make<ZYNPLMMngtBLCheckError>("CheckError", kCheckCatalog);
     TurnCommit turn;
-    turn.Remember(*iModel->GetWorkingModel());
+    turn.Remember(*iModel->GetWorkingModel(), ZYNIPLMComponent_var(iComponent));
     RunEvent(proxy, Event::CommitProxy, {iComponent});
+    // The object in the session answers at once, but the store keeps its writes only once it commits them; and what
+    // the store failed to keep is no finding of the model's.
+    const ZYNError_var unkept = turn.Commit();
     if (!RunEvent(proxy, Event::GetErrors, {findings}))
         return E_FAIL;
     if (findings->HasError())
         return findings->BecomeLastError();
-    // The object in the session answers at once, but the store keeps its writes only once it commits them.
-    const ZYNError_var unkept = turn.Commit();
     return unkept ? ZYNError::GetReturn(ZYNErrorType::Critical, unkept) : S_OK;
 }

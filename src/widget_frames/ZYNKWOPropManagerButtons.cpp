@@ -45,7 +45,7 @@ bool ZYNKWOPropManager::Commit()
     std::ranges::copy_if(_shownObjects, std::back_inserter(edited), IsModified);
     TurnCommit turn;
     for (const Shown& shown : _shownObjects)
-        turn.Remember(*_pProxyListener, shown.proxy);
+        turn.Remember(*_pProxyListener, shown.proxy, shown.object);
     const bool written = CommitModifiedProxies();
     // The writes are kept only once the store commits them, and one that the store failed to keep, even of an object
     // that was refused on the way, fails them all: that must be known before the user is told.

@@ -136,7 +136,7 @@ TEST_F(ProxyTree, ATreeThatTheStoreCannotKeepIsModifiedAgainAllOver)
     shape->SetContent("Title", "outer");
 
     TurnCommit turn;
-    turn.Remember(*_listener, root);
+    turn.Remember(*_listener, root, Load("plate"));
     ASSERT_EQ(_listener->CommitProxy(root, {Load("plate")}), S_OK);
     ASSERT_TRUE(ZYNPLMProxyListener::ModifiedAttributesOf(shape).IsEmpty());
     {

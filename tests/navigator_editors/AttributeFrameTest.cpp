@@ -193,3 +193,30 @@ TEST_F(NavigatorFrameSaving, AModelThatTheStoreCannotKeepFailsAndStaysModified)
     EXPECT_EQ(frame->SaveModelInSession(bolt.Get(), model.Get()), S_OK);
     EXPECT_EQ(Stored("bolt", "Count"), 3);
 }
+
+TEST_F(NavigatorFrameSaving, AModelIsNeverSavedOverWhatAnotherUserCommittedWhileTheStoreWasBusy)
+{
+    const TemporaryFolder folder;
+    const ZYNUnicodeString path = OpenStoreIn(folder.Path());
+    CreatePart("bolt", {{"Count", 1}});
+    RunUntilIdle();
+    const ZYNIPLMComponent_var bolt = Load("bolt");
+    const auto model = Make<ZYNPLMMetaDataFrameModel>(bolt.Get(), ZYNListValZYNBaseUnknown_var(), ZYNRawCollint());
+    auto* const frame = new ZYNImmQELPLMAttrFrame(ZYNGetMainWindow());
+    ProxyOf(*model->GetWorkingModel())->SetContent("Count", 3);
+    WriteAsOtherIn(path, "bolt", {{"Count", 9}});
+    {
+        const StoreWriter writer(path);
+        EXPECT_TRUE(Failed(frame->SaveModelInSession(bolt.Get(), model.Get())));
+        RunUntilIdle();
+    }
+
+    for (int again = 0; again < 2; ++again) {
+        const ZYNStatus status = frame->SaveModelInSession(bolt.Get(), model.Get());
+        ASSERT_TRUE(Failed(status));
+        EXPECT_THAT(ZYNPLMMngtBLCheckError::TakeLastError(status)->GetReport().CStr(),
+                    HasSubstr("\"bolt\" has been changed since it was read"));
+        RunUntilIdle();
+    }
+    EXPECT_EQ(Stored("bolt", "Count"), 9);
+}

@@ -182,6 +182,13 @@ void World::WriteAsOther(std::string_view iId, ZYNPLMValues iValues)
     Session().GetStore().Write({change}, kOtherUser).Require();
 }
 
+void World::WriteAsOtherIn(const ZYNUnicodeString& iPath, std::string_view iId, ZYNPLMValues iValues)
+{
+    const std::unique_ptr<ZYNPLMStore> other = ZYNPLMStore::Open(iPath).Require();
+    const ZYNPLMChange change{.id = iId, .stamp = other->Read(iId).Require().stamp, .values = std::move(iValues)};
+    other->Write({change}, kOtherUser).Require();
+}
+
 ZYNUnicodeString World::OpenStoreIn(const ZYNUnicodeString& iFolder)
 {
     const ZYNUnicodeString path = iFolder + "/objects.store";

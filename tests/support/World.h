@@ -93,6 +93,8 @@ public:
     // Another user, in another process: nothing here is told.
 
     static void WriteAsOther(std::string_view iId, ZYNPLMValues iValues);
+    /// The same through a connection of its own to the store in that file, as another process has.
+    static void WriteAsOtherIn(const ZYNUnicodeString& iPath, std::string_view iId, ZYNPLMValues iValues);
     static void ReserveAsOther(std::string_view iId, bool iReserved = true);
 
 private:
