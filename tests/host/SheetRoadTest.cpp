@@ -254,6 +254,34 @@ TEST_P(SheetRoadTest, AWriteThatTheStoreCannotKeepKeepsTheSheetWithItsEditsForAn
     EXPECT_EQ(World::Stored("pawl.1", "FindNumber"), 11);
 }
 
+TEST_P(SheetRoadTest, AnotherTryAfterABusyStoreIsRefusedWhereAnotherUserCommittedMeanwhile)
+{
+    ON_THE_ROAD();
+    const ZYNUnicodeString path = Home().Path() + "/objects.db";
+    Start({"--store", path, "--select", "pawl"});
+    Click("OpenProperty");
+    const BlockingBoxes boxes;
+    Enter(Field("BatchSize"), "7");
+    // A connection of its own, as another user's process has: the sheet is told nothing of the write.
+    {
+        const std::unique_ptr<ZYNPLMStore> other = ZYNPLMStore::Open(path).Require();
+        const ZYNPLMChange edit{
+            .id = "pawl", .stamp = other->Read("pawl").Require().stamp, .values = {{"BatchSize", 500}}};
+        ASSERT_TRUE(other->Write({edit}, World::kOtherUser));
+    }
+    {
+        const StoreWriter writer(path);
+        PressInSheet("Apply");
+    }
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("is in use by another program")));
+    EXPECT_EQ(TextOf(Field("BatchSize")), "7");
+
+    PressInSheet("Apply");
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("\"Pawl\" has been changed since it was read")));
+    EXPECT_EQ(World::Stored("pawl", "BatchSize"), 500);
+    EXPECT_EQ(TextOf(Field("BatchSize")), "7");
+}
+
 TEST_P(SheetRoadTest, WhatAnotherUserHasReservedCannotBeChanged)
 {
     ON_THE_ROAD();
