@@ -262,13 +262,8 @@ TEST_P(SheetRoadTest, AnotherTryAfterABusyStoreIsRefusedWhereAnotherUserCommitte
     Click("OpenProperty");
     const BlockingBoxes boxes;
     Enter(Field("BatchSize"), "7");
-    // A connection of its own, as another user's process has: the sheet is told nothing of the write.
-    {
-        const std::unique_ptr<ZYNPLMStore> other = ZYNPLMStore::Open(path).Require();
-        const ZYNPLMChange edit{
-            .id = "pawl", .stamp = other->Read("pawl").Require().stamp, .values = {{"BatchSize", 500}}};
-        ASSERT_TRUE(other->Write({edit}, World::kOtherUser));
-    }
+    // The sheet is told nothing of the write.
+    World::WriteAsOtherIn(path, "pawl", {{"BatchSize", 500}});
     {
         const StoreWriter writer(path);
         PressInSheet("Apply");
