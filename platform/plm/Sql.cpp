@@ -106,6 +106,16 @@ void ZYNSqlDatabase::RunScript(ZYNSql iSql)
     Check(sqlite3_exec(_connection.get(), iSql.text, nullptr, nullptr, nullptr));
 }
 
+void ZYNSqlDatabase::TryRun(ZYNSql iSql)
+{
+    sqlite3* const connection = _connection.get();
+    sqlite3_busy_timeout(connection, 0);
+    const int result = sqlite3_exec(connection, iSql.text, nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(connection, kPatienceInMilliseconds);
+    if (result != SQLITE_BUSY)
+        Check(result);
+}
+
 sqlite3_stmt* ZYNSqlDatabase::Prepare(ZYNSql iSql)
 {
     auto& known = _statements[iSql.text];

@@ -81,6 +81,8 @@ public:
 
     /// Several statements, without parameters.
     void RunScript(ZYNSql iSql);
+    /// A statement without parameters, run at once; nothing is done while another process keeps the database from it.
+    void TryRun(ZYNSql iSql);
 
 private:
     friend class ZYNSqlQuery;

@@ -243,16 +243,20 @@ bool IsBlank(const ZYNSqlDatabase& iDatabase)
 std::unique_ptr<ZYNSqlDatabase> OpenDatabase(const ZYNUnicodeString& iPath)
 {
     auto database = std::make_unique<ZYNSqlDatabase>(iPath);
-    ZYNSqlTransaction transaction(*database, Role::Writer);
+    // Only a blank file is written. Any other is only read, since in the older mode below a commit waits for every
+    // process that reads; and a file that is not blank stays so.
+    ZYNSqlTransaction transaction(*database, IsBlank(*database) ? Role::Writer : Role::Reader);
     if (IsBlank(*database))
         database->RunScript(kSchema);
     else if (database->GetInteger("PRAGMA application_id") != kApplicationId)
         Refuse(ZYNPLMErrorKey::kNotAStore, {iPath});
     transaction.Commit();
     // With a write-ahead log, a process that reads neither waits for a commit nor makes one wait. The file keeps
-    // the mode, so it is only set on a store, once it is known to be one.
+    // the mode, so it is only set on a store, once it is known to be one. The switch from the older rollback
+    // journal needs the file to itself: while another process reads or writes, the store goes on in the mode that it
+    // has, and a later open switches it.
     if (!iPath.IsEmpty())
-        database->Run("PRAGMA journal_mode = WAL");
+        database->TryRun("PRAGMA journal_mode = WAL");
     return database;
 }
 

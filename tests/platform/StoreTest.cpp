@@ -1,6 +1,7 @@
 #include "platform/plm/Store.h"
 
 #include "tests/support/Environment.h"
+#include "tests/support/World.h"
 
 #include "platform/system/Files.h"
 #include "platform/system/Runtime.h"
@@ -8,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <sys/stat.h>
@@ -22,6 +24,20 @@ namespace {
 std::string MessageOf(const ZYNError_var& iError)
 {
     return iError ? iError->GetNLSMessage().CStr() : "no error";
+}
+
+/// Runs a pragma `journal_mode` on the file as another program would; gives the mode that the file has then.
+std::string JournalMode(const ZYNUnicodeString& iPath, const char* iPragma = "PRAGMA journal_mode")
+{
+    sqlite3* connection = nullptr;
+    sqlite3_open(iPath.CStr(), &connection);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(connection, iPragma, -1, &statement, nullptr);
+    const bool hasMode = sqlite3_step(statement) == SQLITE_ROW;
+    std::string mode = hasMode ? reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)) : "";
+    sqlite3_finalize(statement);
+    sqlite3_close(connection);
+    return mode;
 }
 
 /// Root may write any file, so it acts as nobody for the length of a scope.
@@ -219,6 +235,29 @@ TEST_F(StoreTest, AStoreThatCannotBeWrittenSaysSoAndIsLeftAsItWas)
         EXPECT_EQ(Bytes(_path), before);
     }
     chmod(_folder.Path().CStr(), 0700);
+}
+
+TEST_F(StoreTest, AStoreOfTheOlderJournalOpensAtOnceWhileAnotherProgramReadsAndTakesTheLogAtALaterOpen)
+{
+    ASSERT_TRUE(Connect()->Create({{.id = "a"}}));
+    ASSERT_EQ(JournalMode(_path, "PRAGMA journal_mode = DELETE"), "delete");
+
+    std::unique_ptr<ZYNPLMStore> store;
+    {
+        const StoreReader reader(_path);
+        const auto start = std::chrono::steady_clock::now();
+        store = Connect();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        ASSERT_TRUE(store);
+        EXPECT_TRUE(store->Read("a"));
+    }
+    // Only now: with the older journal, a commit waits for the reader.
+    EXPECT_TRUE(store->Write({{"a", store->Read("a").value.stamp, {{"x", 1}}}}, "alice"));
+    EXPECT_EQ(JournalMode(_path), "delete");
+    store.reset();
+
+    EXPECT_EQ(Connect()->Read("a").value.values, (ZYNPLMValues{{"x", 1}}));
+    EXPECT_EQ(JournalMode(_path), "wal");
 }
 
 TEST_F(StoreTest, AWriterThatIsKilledLeavesTheObjectWhollyOldOrWhollyNew)

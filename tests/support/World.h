@@ -106,7 +106,8 @@ class WorldTest : public testing::Test, public World
 
 struct sqlite3;
 
-/// Another process that keeps reading the store's file while it lives. It makes no commit here wait.
+/// Another process that keeps reading the store's file while it lives. It makes no commit here wait, unless the store
+/// is still in the older mode, with a rollback journal.
 class StoreReader
 {
 public:
