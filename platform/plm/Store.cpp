@@ -243,8 +243,8 @@ bool IsBlank(const ZYNSqlDatabase& iDatabase)
 std::unique_ptr<ZYNSqlDatabase> OpenDatabase(const ZYNUnicodeString& iPath)
 {
     auto database = std::make_unique<ZYNSqlDatabase>(iPath);
-    // Only a blank file is written. Any other is only read, since in the older mode below a commit waits for every
-    // process that reads; and a file that is not blank stays so.
+    // Only a blank file is written: in the older journal mode, even a commit that wrote nothing waits for every
+    // process that reads. A file that is not blank never becomes blank, so the choice holds in the transaction.
     ZYNSqlTransaction transaction(*database, IsBlank(*database) ? Role::Writer : Role::Reader);
     if (IsBlank(*database))
         database->RunScript(kSchema);
