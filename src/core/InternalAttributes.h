@@ -8,7 +8,7 @@ namespace Internal {
 /// The reasons why the object may not be edited, joined without a separator; empty or absent when it may.
 inline constexpr const char* kAccessibility = "Internal_Accessibility";
 /// The change-control stamp that the values were read under, as text. The proxy of an in-session object, which writes
-/// under the object's own, has one only once another user's commit has overtaken the values.
+/// under the object's own, has one only once another user's commit has overtaken the values (see `TurnCommit`).
 inline constexpr const char* kStreamedCEStamp = "Internal_StreamedCEStamp";
 inline constexpr const char* kUserTypeID = "Internal_UserTypeID";
 /// The object's alias, by which errors name it.

@@ -32,12 +32,14 @@ bool IsRefusedOnItsOwn(const ZYNPLMProxyListener& iListener, const ZYNIInstance_
 void TurnCommit::Remember(ZYNPLMProxyListener& ioListener, const ZYNIInstance_var& iProxy,
                           const ZYNIPLMComponent_var& iObject)
 {
-    if (!iProxy)
+    if (!iProxy || !iObject)
         return;
+    // One without edits is remembered too: as its object reads itself again, it may show what is no longer stored.
     const ZYNPLMAuthoringObject_var inSession = As<ZYNPLMAuthoringObject>(iObject);
-    if (ZYNListValZYNString names = ZYNPLMProxyListener::ModifiedAttributesOf(iProxy); !names.IsEmpty())
+    ZYNListValZYNString names = ZYNPLMProxyListener::ModifiedAttributesOf(iProxy);
+    if (!names.IsEmpty() || inSession)
         _remembered.push_back(
-            {&ioListener, iProxy, std::move(names), inSession, inSession ? inSession->GetStamp() : ZYNPLMCEStamp()});
+            {&ioListener, iProxy, iObject, std::move(names), inSession ? inSession->GetStamp() : ZYNPLMCEStamp()});
     for (const ZYNIInstance_var& child : iProxy->GetChildren())
         if (const ZYNIInstance_var object =
                 ZYNQynObjectAttrReadServices::GetValueAsInstance(child, Internal::kIsProxyOf))
@@ -52,22 +54,32 @@ void TurnCommit::Remember(const ZYNPLMFrameModel& iModel, const ZYNIPLMComponent
         Remember(*listener, ProxyOf(iModel), iObject);
 }
 
-ZYNError_var TurnCommit::Commit() const
+ZYNError_var TurnCommit::Commit()
 {
     ZYNPLMStore& store = ZYNPLMSession::Get().GetStore();
     ZYNError_var unkept = store.CommitTurn();
     if (!unkept)
         return {};
     for (const Edits& edits : _remembered) {
-        if (!IsRefusedOnItsOwn(*edits.listener, edits.proxy, *unkept)) {
-            // Unlike a refusal, what the store failed to keep may be committed again as it is: no finding of it stays.
-            edits.listener->CleanError(edits.proxy);
-            edits.listener->MarkModified(edits.proxy, edits.names);
-        }
-        // What an earlier turn of the action kept has moved the stamp on as well, and is not committed again.
-        if (edits.inSession && edits.inSession->GetStamp() != edits.stamp &&
-            !store.IsKept(edits.inSession->GetPLMID().GetKey()))
-            edits.listener->MarkOvertaken(edits.proxy, edits.stamp, *edits.inSession);
+        if (store.IsKept(edits.object->GetPLMID().GetKey()))
+            edits.listener->ResetModifiedAttributes(edits.proxy);
+        else
+            Restore(edits, *unkept);
     }
     return unkept;
+}
+
+void TurnCommit::Restore(const Edits& iEdits, const ZYNError& iUnkept)
+{
+    // Unlike a refusal, what the store failed to keep may be committed again as it is: no finding of it stays.
+    if (!iEdits.names.IsEmpty() && !IsRefusedOnItsOwn(*iEdits.listener, iEdits.proxy, iUnkept)) {
+        iEdits.listener->CleanError(iEdits.proxy);
+        iEdits.listener->MarkModified(iEdits.proxy, iEdits.names);
+    }
+    // Its writes were undone, and it has read itself again: what moved its stamp on is another user's commit.
+    const auto inSession = As<ZYNPLMAuthoringObject>(iEdits.object);
+    if (inSession && inSession->GetStamp() != iEdits.stamp) {
+        iEdits.listener->MarkOvertaken(iEdits.proxy, iEdits.stamp, *inSession);
+        _isOvertaken = true;
+    }
 }

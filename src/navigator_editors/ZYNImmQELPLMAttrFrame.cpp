@@ -247,7 +247,10 @@ ZYNStatus ZYNImmQELPLMAttrFrame::SaveModelInSession(ZYNIPLMComponent* iComponent
     const ZYNError_var unkept = turn.Commit();
     if (!RunEvent(proxy, Event::GetErrors, {findings}))
         return E_FAIL;
-    if (findings->HasError())
+    if (findings->HasError()) {
+        if (unkept)
+            findings->AddError(ZYNPLMMngtBLCheckError::kError, {}, unkept->GetNLSMessage());
         return findings->BecomeLastError();
+    }
     return unkept ? ZYNError::GetReturn(ZYNErrorType::Critical, unkept) : S_OK;
 }

@@ -110,7 +110,7 @@ private:
     bool Commit();
     bool CommitModifiedProxies();
     /// Gives the error that undid the commit, if the store could not keep it.
-    ZYNError_var CommitTurn(const TurnCommit& iTurn);
+    ZYNError_var CommitTurn(TurnCommit& ioTurn);
     void CommitEditsOf(const Shown& iShown);
     /// Tells of a commit that stored nothing, or the edits of only some of the objects.
     void TellRefusal(const std::vector<Shown>& iEdited) const;

@@ -56,6 +56,9 @@ bool ZYNKWOPropManager::Commit()
         if (Failed(_pProxyListener->GetCheckStatus()))
             _pProxyListener->DisplayError();
         TellUnkept(edited, *unkept);
+        // As when an object that it shows changes elsewhere: its values on the screen are no longer those stored.
+        if (turn.IsOvertaken())
+            MarkStale();
         return false;
     }
     if (!written) {
@@ -80,11 +83,12 @@ bool ZYNKWOPropManager::CommitModifiedProxies()
     return !HasEdits() && Succeeded(_pProxyListener->GetCheckStatus());
 }
 
-ZYNError_var ZYNKWOPropManager::CommitTurn(const TurnCommit& iTurn)
+ZYNError_var ZYNKWOPropManager::CommitTurn(TurnCommit& ioTurn)
 {
-    // Undone, the objects read themselves again under the panel's eyes: that is no change made elsewhere.
+    // Undone, the objects read themselves again under the panel's eyes: that is no change made elsewhere, unless it
+    // overtook the edits.
     const ScopedValue committing(_committing, true);
-    return iTurn.Commit();
+    return ioTurn.Commit();
 }
 
 void ZYNKWOPropManager::CommitEditsOf(const Shown& iShown)
@@ -118,12 +122,8 @@ void ZYNKWOPropManager::TellUnkept(const std::vector<Shown>& iEdited, const ZYNE
     const ZYNPLMStore& store = ZYNPLMSession::Get().GetStore();
     ZYNListValZYNUnicodeString stored;
     ZYNListValZYNUnicodeString unstored;
-    for (const Shown& shown : iEdited) {
-        const bool isKept = store.IsKept(shown.object->GetPLMID().GetKey());
-        if (isKept)
-            _pProxyListener->ResetModifiedAttributes(shown.proxy);
-        (isKept ? stored : unstored).Append(QuotedNameOf(shown.object));
-    }
+    for (const Shown& shown : iEdited)
+        (store.IsKept(shown.object->GetPLMID().GetKey()) ? stored : unstored).Append(QuotedNameOf(shown.object));
     // What the user typed and the store did not keep stays, modified, for a commit once the store can keep it.
     if (stored.IsEmpty())
         Warn(ZYNMsgCatalog::BuildMessage(kCheckCatalog, "CommitFailedKey", {iUnkept.GetNLSMessage()}));

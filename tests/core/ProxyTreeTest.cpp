@@ -7,6 +7,7 @@
 #include "platform/knowledge/AttributeServices.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -147,6 +148,49 @@ TEST_F(ProxyTree, ATreeThatTheStoreCannotKeepIsModifiedAgainAllOver)
     EXPECT_EQ(ZYNPLMProxyListener::ModifiedAttributesOf(root), ZYNListValZYNString{"Notes"});
     EXPECT_EQ(ZYNPLMProxyListener::ModifiedAttributesOf(shape), ZYNListValZYNString{"Title"});
     EXPECT_EQ(Stored("body", "Title"), title);
+}
+
+/// A box of the root's rule commits the child's write; another user then commits the child's object, and the store
+/// fails the root's write.
+TEST_F(ProxyTree, AChildThatABoxKeptBeforeTheStoreFailedIsNotWrittenAgain)
+{
+    const TemporaryFolder folder;
+    const ZYNUnicodeString path = OpenStoreIn(folder.Path());
+    CreatePart("plate");
+    CreateShape("body", "plate");
+    RunPending();
+    const ZYNPLMAuthoringObject_var plate = Load("plate");
+    const ZYNIInstance_var root = Generate(plate);
+    const ZYNIInstance_var shape = root->GetChildren()[1]->GetChildren()[1];
+    root->SetContent("Notes", "thin");
+    shape->SetContent("Title", "outer");
+    std::optional<FullDisk> full;
+    bool isFirst = true;
+    Logic("TestPart").finalization = [&](ZYNPLMRuleRun&) {
+        if (!std::exchange(isFirst, false))
+            return;
+        {
+            const ZYNMainLoop::BlockingScope box;
+        }
+        WriteAsOtherIn(path, "body", {{"Title", "theirs"}});
+        full.emplace();
+    };
+    const auto commit = [&] {
+        TurnCommit turn;
+        turn.Remember(*_listener, root, plate);
+        _listener->CommitProxy(root, {plate});
+        const ZYNError_var unkept = turn.Commit();
+        full.reset();
+        RunPending();
+        return unkept;
+    };
+
+    EXPECT_TRUE(commit());
+    EXPECT_TRUE(ZYNPLMProxyListener::ModifiedAttributesOf(shape).IsEmpty());
+    EXPECT_EQ(ZYNPLMProxyListener::ModifiedAttributesOf(root), ZYNListValZYNString{"Notes"});
+    EXPECT_FALSE(commit());
+    EXPECT_EQ(Stored("body", "Title"), "theirs");
+    EXPECT_EQ(Stored("plate", "Notes"), "thin");
 }
 
 TEST_F(ProxyTree, LeavesNothingAliveOnceDetachedAndDropped)

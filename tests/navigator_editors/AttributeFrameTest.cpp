@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -207,7 +208,10 @@ TEST_F(NavigatorFrameSaving, AModelIsNeverSavedOverWhatAnotherUserCommittedWhile
     WriteAsOtherIn(path, "bolt", {{"Count", 9}});
     {
         const StoreWriter writer(path);
-        EXPECT_TRUE(Failed(frame->SaveModelInSession(bolt.Get(), model.Get())));
+        const ZYNStatus status = frame->SaveModelInSession(bolt.Get(), model.Get());
+        ASSERT_TRUE(Failed(status));
+        EXPECT_THAT(ZYNPLMMngtBLCheckError::TakeLastError(status)->GetReport().CStr(),
+                    AllOf(HasSubstr("in use by another program"), HasSubstr("changed since it was read")));
         RunUntilIdle();
     }
 

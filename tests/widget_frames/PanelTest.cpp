@@ -610,41 +610,46 @@ TEST_F(Panel, AnObjectRefusedAsStaleInACommitThatTheStoreCannotKeepIsToldSoAndNo
     EXPECT_EQ(Stored("two.1", "Position"), 7);
 }
 
-/// The objects read themselves again after the failure, and take the other user's stamp with the values: the user's
-/// edits were read under the one before.
+/// The objects read themselves again after the failure, and take the other user's stamp with the values: what the panel
+/// shows was read under the one before, whether the user edited that object or only the other one.
 TEST_F(Panel, WhatAnotherUserCommittedWhileTheStoreWasBusyIsNeverOverwrittenByASecondClick)
 {
     const TemporaryFolder folder;
     const ZYNUnicodeString path = OpenStoreIn(folder.Path());
     CreatePart("one", {{"Count", 1}});
     CreatePart("two", {{"Count", 2}});
-    EditInTree(CreateInstance("two.1", "one", "two"));
-    Enter("Count", "5");
-    Enter("Position", "3");
-    RunUntilIdle();
-    WriteAsOtherIn(path, "two", {{"Count", 9}});
-    {
-        const StoreWriter writer(path);
-        Click(kCommitAllowed);
+    const ZYNString instance = CreateInstance("two.1", "one", "two");
+    for (const int theirs : {9, 8}) {
+        const bool editsTheirs = theirs == 9;
+        SelectInTree(instance);
+        if (!IsEditable("Count"))
+            Click("SwitchEditionButton");
+        const std::string shown = TextOf("Count");
+        if (editsTheirs)
+            Enter("Count", "5");
+        Enter("Position", "3");
+        RunUntilIdle();
+        WriteAsOtherIn(path, "two", {{"Count", theirs}});
+        {
+            const StoreWriter writer(path);
+            Click(kCommitAllowed);
+        }
+        EXPECT_THAT(_boxes.TakeTexts(),
+                    ElementsAre(AllOf(HasSubstr("were not committed"), HasSubstr("another program"))));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"two\" has been changed since it was read")));
+
+        // As when an object that it shows changes elsewhere: it keeps what the user typed, but needs a refresh.
+        EXPECT_EQ(TextOf("Count"), editsTheirs ? "5" : shown);
+        EXPECT_FALSE(IsEditable("Count"));
+        Click(kCommitRefused);
+        EXPECT_EQ(Stored("two", "Count"), theirs);
+        EXPECT_FALSE(Stored("two.1", "Position").IsSet());
+
+        Click("RefreshButton");
+        EXPECT_THAT(_boxes.TakeTexts(), ElementsAre(kNotSaved));
+        EXPECT_EQ(TextOf("Count"), std::to_string(theirs));
+        SelectNothing();
     }
-    EXPECT_THAT(_boxes.TakeTexts(), ElementsAre(AllOf(HasSubstr("were not committed"), HasSubstr("another program"))));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"two\" has been changed since it was read")));
-    EXPECT_TRUE(IsOnScreen(kCommitRefused));
-    EXPECT_EQ(TextOf("Count"), "5");
-
-    // An edit checks the object again, and the light lets the instance's edit go; the object's stays refused.
-    Enter("Count", "6");
-    Click(kCommitAllowed);
-    EXPECT_THAT(_boxes.TakeTexts(),
-                ElementsAre(AllOf(HasSubstr("to \"two.1\" were committed, but not those to \"two\""),
-                                  HasSubstr("changed since it was read"))));
-    EXPECT_EQ(Stored("two", "Count"), 9);
-    EXPECT_EQ(Stored("two.1", "Position"), 3);
-    EXPECT_EQ(TextOf("Count"), "6");
-
-    Click("RefreshButton");
-    EXPECT_THAT(_boxes.TakeTexts(), ElementsAre(kNotSaved));
-    EXPECT_EQ(TextOf("Count"), "9");
 }
 
 TEST_F(Panel, ACommitThatTheStoreCannotKeepIsToldAsNotCommittedAndKeepsTheEditsForAnotherTry)
