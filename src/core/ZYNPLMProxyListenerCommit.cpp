@@ -319,7 +319,9 @@ ZYNStatus ZYNPLMProxyListener::MarkOvertaken(const ZYNIInstance_var& iProxy, con
     if (!iProxy)
         return E_INVALIDARG;
 
-    KeepStamp(iProxy, iReadUnder);
+    // One that it keeps already is older still.
+    if (!StampOf(iProxy).IsValid())
+        KeepStamp(iProxy, iReadUnder);
     if (const Refusal stale = FindOvertaken(iProxy, iObject); stale && Succeeded(GetCheckStatusOf(iProxy)))
         ConcludeCommit(iProxy, FailureOf(iProxy, *stale));
     return S_OK;
