@@ -170,45 +170,50 @@ TEST_F(NavigatorFrameSaving, AModelReachesTheSessionOnlyOnceItsChecksPass)
     EXPECT_EQ(Stored("bolt", "Count"), 3);
 }
 
-TEST_F(NavigatorFrameSaving, AModelThatTheStoreCannotKeepFailsAndStaysModified)
+/// Bolt, loaded from a store in a file, with Count 1 stored and 3 typed in its model.
+class NavigatorFrameSavingInAFile : public NavigatorFrameSaving
 {
-    const TemporaryFolder folder;
-    OpenStoreIn(folder.Path());
-    CreatePart("bolt", {{"Count", 1}});
-    RunUntilIdle();
-    const ZYNIPLMComponent_var bolt = Load("bolt");
-    const auto model = Make<ZYNPLMMetaDataFrameModel>(bolt.Get(), ZYNListValZYNBaseUnknown_var(), ZYNRawCollint());
-    auto* const frame = new ZYNImmQELPLMAttrFrame(ZYNGetMainWindow());
-    ProxyOf(*model->GetWorkingModel())->SetContent("Count", 3);
+protected:
+    NavigatorFrameSavingInAFile()
+    {
+        CreatePart("bolt", {{"Count", 1}});
+        RunUntilIdle();
+        _bolt = Load("bolt");
+        _model = Make<ZYNPLMMetaDataFrameModel>(_bolt.Get(), ZYNListValZYNBaseUnknown_var(), ZYNRawCollint());
+        ProxyOf(*_model->GetWorkingModel())->SetContent("Count", 3);
+    }
 
+    ZYNStatus Save() const { return _frame->SaveModelInSession(_bolt.Get(), _model.Get()); }
+
+    TemporaryFolder _folder;
+    ZYNUnicodeString _path = OpenStoreIn(_folder.Path());
+    ZYNIPLMComponent_var _bolt;
+    ZYNPLMMetaDataFrameModel_var _model;
+    ZYNImmQELPLMAttrFrame* _frame = new ZYNImmQELPLMAttrFrame(ZYNGetMainWindow());
+};
+
+TEST_F(NavigatorFrameSavingInAFile, AModelThatTheStoreCannotKeepFailsAndStaysModified)
+{
     ZYNStatus status = S_OK;
     {
         const FullDisk full;
-        status = frame->SaveModelInSession(bolt.Get(), model.Get());
+        status = Save();
         RunUntilIdle();
     }
     ASSERT_TRUE(Failed(status));
     EXPECT_THAT(ZYNError::ZYNGetLastError(status)->GetNLSMessage().CStr(), HasSubstr("I/O error"));
     EXPECT_EQ(Stored("bolt", "Count"), 1);
 
-    EXPECT_EQ(frame->SaveModelInSession(bolt.Get(), model.Get()), S_OK);
+    EXPECT_EQ(Save(), S_OK);
     EXPECT_EQ(Stored("bolt", "Count"), 3);
 }
 
-TEST_F(NavigatorFrameSaving, AModelIsNeverSavedOverWhatAnotherUserCommittedWhileTheStoreWasBusy)
+TEST_F(NavigatorFrameSavingInAFile, AModelIsNeverSavedOverWhatAnotherUserCommittedWhileTheStoreWasBusy)
 {
-    const TemporaryFolder folder;
-    const ZYNUnicodeString path = OpenStoreIn(folder.Path());
-    CreatePart("bolt", {{"Count", 1}});
-    RunUntilIdle();
-    const ZYNIPLMComponent_var bolt = Load("bolt");
-    const auto model = Make<ZYNPLMMetaDataFrameModel>(bolt.Get(), ZYNListValZYNBaseUnknown_var(), ZYNRawCollint());
-    auto* const frame = new ZYNImmQELPLMAttrFrame(ZYNGetMainWindow());
-    ProxyOf(*model->GetWorkingModel())->SetContent("Count", 3);
-    WriteAsOtherIn(path, "bolt", {{"Count", 9}});
+    WriteAsOtherIn(_path, "bolt", {{"Count", 9}});
     {
-        const StoreWriter writer(path);
-        const ZYNStatus status = frame->SaveModelInSession(bolt.Get(), model.Get());
+        const StoreWriter writer(_path);
+        const ZYNStatus status = Save();
         ASSERT_TRUE(Failed(status));
         EXPECT_THAT(ZYNPLMMngtBLCheckError::TakeLastError(status)->GetReport().CStr(),
                     AllOf(HasSubstr("in use by another program"), HasSubstr("changed since it was read")));
@@ -216,7 +221,7 @@ TEST_F(NavigatorFrameSaving, AModelIsNeverSavedOverWhatAnotherUserCommittedWhile
     }
 
     for (int again = 0; again < 2; ++again) {
-        const ZYNStatus status = frame->SaveModelInSession(bolt.Get(), model.Get());
+        const ZYNStatus status = Save();
         ASSERT_TRUE(Failed(status));
         EXPECT_THAT(ZYNPLMMngtBLCheckError::TakeLastError(status)->GetReport().CStr(),
                     HasSubstr("\"bolt\" has been changed since it was read"));
