@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QThreadPool>
 
 #include <chrono>
 #include <malloc.h>
@@ -119,6 +120,9 @@ void Press(QWidget& ioField, Qt::Key iKey, const QString& iText = {})
 
 long long HeapInUse()
 {
+    // Qt paints with a pool of worker threads, each with some heap of its own, which end only after a while of idling.
+    // How many of them live at a reading is chance, and they are no part of what the selections keep.
+    QThreadPool::globalInstance()->waitForDone();
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<long long>(heap.uordblks) + static_cast<long long>(heap.hblkhd);
 }
