@@ -1,6 +1,5 @@
 #include "platform/plm/Authoring.h"
 
-#include "platform/modeler/MainLoop.h"
 #include "platform/plm/Session.h"
 
 namespace {
@@ -33,25 +32,12 @@ ZYNStatus ZYNPLMAuthoringObject::AcceptWrite(const ZYNAttributeInfos& iAttribute
         return ZYNError::GetReturn(ZYNErrorType::Critical,
                                    MakePLMError(ZYNPLMErrorKey::kNotStorable, {GetAlias(), iAttribute.GetNLSName()}));
 
-    ZYNPLMSession& session = ZYNPLMSession::Get();
     const ZYNPLMChange change{.id = GetPLMID().GetKey(), .stamp = GetStamp(), .values = {{iAttribute.Name(), iValue}}};
-    const ZYNResult<ZYNListValZYNPLMCEStamp> stamps = session.GetStore().Write({change}, session.GetUser());
-    if (!stamps) {
-        OnRefusal(*stamps.error);
+    const ZYNResult<ZYNListValZYNPLMCEStamp> stamps = ZYNPLMSession::Get().Write({change});
+    if (!stamps)
         return ZYNError::GetReturn(ZYNErrorType::Critical, NameIn(stamps.error));
-    }
     SetStamp(stamps.value[1]);
     return S_OK;
-}
-
-void ZYNPLMAuthoringObject::OnRefusal(const ZYNError& iError)
-{
-    // Not at once: with the new stamp, the caller's next set would overwrite what it has never seen.
-    if (iError.GetKey() == ZYNPLMErrorKey::kStale)
-        ZYNMainLoop::Get().Post([self = ZYNWeakHandle<ZYNPLMAuthoringObject>(this)] {
-            if (self)
-                self->Reload();
-        });
 }
 
 ZYNList<ZYNPLMAuthoringObject_var> ZYNIPLMNavReference::ListChildren(ZYNPLMCoreKind iKind) const

@@ -6,8 +6,10 @@
 // `ZYNPLMSession::Load` makes them. A relation that leads nowhere gives an empty handle.
 
 /// An in-session object. It writes each set through to the store, under the stamp that it holds; the sets of one turn
-/// of the main loop reach other processes together. A set that is refused leaves it unchanged and the reason in the
-/// last-error slot, which names it by its alias; found stale, it reads itself again once back in the main loop.
+/// of the main loop reach other processes together, and should the store not keep them the object gets back what it
+/// held before. A set that is refused leaves it unchanged and the reason in the last-error slot, which names it by its
+/// alias. It takes what other users commit only where it is read again (`Reload`): until then, found stale, it stays
+/// so, and whatever was read from it is never written over what they committed.
 class ZYNPLMAuthoringObject : public ZYNPLMObject
 {
     ZYN_DECLARE_CLASS(ZYNPLMAuthoringObject, ZYNPLMObject);
@@ -16,9 +18,6 @@ class ZYNPLMAuthoringObject : public ZYNPLMObject
     static ZYNHandle<ZYNPLMAuthoringObject> From(const ZYNPLMRecord& iRecord);
 
     explicit ZYNPLMAuthoringObject(const ZYNPLMRecord& iRecord) : ZYNPLMObject(iRecord) {}
-
-    /// Hears why a write was refused.
-    void OnRefusal(const ZYNError& iError);
 
     /// False for an object that is loaded on demand, until a scene completion has loaded the rest of it.
     bool IsComplete() const { return _completed || !Is(ZYNPLMFact::kLoadedOnDemand); }

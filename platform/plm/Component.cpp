@@ -83,6 +83,24 @@ void ZYNPLMObject::Take(const ZYNPLMRecord& iRecord)
             LoadValue(attribute.Name(), ValueIn(iRecord, attribute.Name()));
 }
 
+ZYNPLMRecord ZYNPLMObject::GetRecord() const
+{
+    ZYNPLMRecord record{.id = _id.GetKey(),
+                        .type = _id.GetType().GetTypeName(),
+                        .owner = _owner,
+                        .reference = _reference,
+                        .version = _version,
+                        .stamp = _stamp};
+    for (const ZYNAttributeInfos& attribute : ListAttributes()) {
+        const ZYNString& name = attribute.Name();
+        if (name == ZYNQynPLMDefinitions::Attribute_reservedby)
+            record.reservedBy = GetValue(name)->AsString();
+        else if (!HasDynamicAttribute(name))
+            record.values[name] = GetValue(name)->Content();
+    }
+    return record;
+}
+
 void ZYNPLMObject::TakeReservation(const ZYNUnicodeString& iUser)
 {
     LoadValue(ZYNQynPLMDefinitions::Attribute_reservedby, UnlessEmpty(iUser));

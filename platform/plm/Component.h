@@ -54,8 +54,10 @@ class ZYNPLMObject : public ZYNIInstance, public ZYNIPLMComponent, public ZYNIAl
 
     /// Reads the object again. The values that differ are announced as writes are.
     ZYNError_var Reload();
-    /// The same with a record that was just read.
+    /// The same with a record that was just read, or that `GetRecord` gave.
     void Take(const ZYNPLMRecord& iRecord);
+    /// What it holds now, values and stamp, as a record that `Take` brings back.
+    ZYNPLMRecord GetRecord() const;
     void TakeReservation(const ZYNUnicodeString& iUser);
 
     /// The error, naming this object as the lists do where it names it by its id.

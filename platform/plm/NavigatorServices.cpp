@@ -78,16 +78,18 @@ ZYNResult<ZYNPLMChange> ChangeFor(const Entry& iEntry)
     return {.value = {.id = record.value.id, .stamp = stamp, .values = std::move(values.value)}, .error = values.error};
 }
 
-/// Tells the in-session objects, and gives the error with the object named as the lists do.
-ZYNError_var AnnounceRefusal(const ZYNListPtrZYNIPLMComponent& iComponents, ZYNError_var iError)
+/// The error, with the object named as the lists do.
+ZYNError_var NameRefused(const ZYNListPtrZYNIPLMComponent& iComponents, ZYNError_var iError)
 {
-    for (const ZYNIPLMComponent_var& component : iComponents) {
-        if (const auto inSession = As<ZYNPLMAuthoringObject>(component))
-            inSession->OnRefusal(*iError);
+    for (const ZYNIPLMComponent_var& component : iComponents)
         if (const auto object = As<ZYNPLMObject>(component))
             iError = object->NameIn(iError);
-    }
     return iError;
+}
+
+bool IsInSession(const ZYNIPLMComponent_var& iComponent)
+{
+    return bool(As<ZYNPLMAuthoringObject>(iComponent));
 }
 
 void AnnounceWrite(const ZYNListPtrZYNIPLMComponent& iComponents)
@@ -118,22 +120,23 @@ ZYNError_var WriteEntries(std::span<Entry> ioEntries)
         return {};
 
     ZYNPLMSession& session = ZYNPLMSession::Get();
-    const ZYNResult<ZYNListValZYNPLMCEStamp> stamps = session.GetStore().Write(changes, session.GetUser());
+    const ZYNResult<ZYNListValZYNPLMCEStamp> stamps = session.Write(changes);
     if (!stamps)
-        return AnnounceRefusal(components, stamps.error);
-    // Search results are written whole by this one write. Stored at once, their caller learns whether they are kept
-    // before it tells the user so.
-    const auto isInSession = [](const ZYNIPLMComponent_var& iComponent) {
-        return bool(As<ZYNPLMAuthoringObject>(iComponent));
-    };
-    if (std::ranges::none_of(components, isInSession))
+        return NameRefused(components, stamps.error);
+    // Search results are written whole by this one write, and keep the new stamps: stored at once, their caller learns
+    // whether they are kept before it tells the user so, and no stamp of a write that the store undid is ever kept.
+    if (!std::ranges::all_of(components, IsInSession))
         if (ZYNError_var unkept = session.GetStore().CommitTurn())
-            return AnnounceRefusal(components, unkept);
+            return NameRefused(components, unkept);
 
+    // An in-session object keeps its stamp itself, and gets the one before back should the store not keep the turn.
     int written = 0;
-    for (Entry& entry : ioEntries)
-        if (!entry.values.empty())
-            entry.stamp = stamps.value[++written];
+    for (Entry& entry : ioEntries) {
+        if (entry.values.empty())
+            continue;
+        const ZYNPLMCEStamp& stamp = stamps.value[++written];
+        entry.stamp = IsInSession(entry.component) ? ZYNPLMCEStamp() : stamp;
+    }
     AnnounceWrite(components);
     return {};
 }

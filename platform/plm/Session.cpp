@@ -2,6 +2,8 @@
 
 #include "platform/system/Files.h"
 
+#include <algorithm>
+
 namespace {
 
 ZYNError_var CheckType(const ZYNPLMRecord& iObject, const ZYNString& iType)
@@ -42,7 +44,7 @@ ZYNPLMSession::ZYNPLMSession()
     : ZYNService(ZYNLayer::PLM), _store(std::make_unique<ZYNPLMStore>()), _user(ZYNGetEnv("USER").value_or("user"))
 {
     ZYNPLMComponentServices::GetMetaDataService();
-    GatherTurnsOf(*_store);
+    _store->GatherTurns();
 }
 
 ZYNPLMSession& ZYNPLMSession::Get()
@@ -56,19 +58,42 @@ ZYNError_var ZYNPLMSession::OpenStore(const ZYNUnicodeString& iPath)
     if (store) {
         Unload();
         _store = std::move(store.value);
-        GatherTurnsOf(*_store);
+        _store->GatherTurns();
     }
     return store.error;
 }
 
-void ZYNPLMSession::GatherTurnsOf(ZYNPLMStore& ioStore)
+ZYNPLMSession::Held ZYNPLMSession::HoldUnwritten(const ZYNListValZYNString& iIds) const
 {
-    // What the loaded objects took was not stored after all, and one that was created may not be there.
-    ioStore.GatherTurns([this] {
-        for (const auto& [id, object] : std::map(_loaded))
-            if (const ZYNError_var error = object->Reload(); error && error->GetKey() == ZYNPLMErrorKey::kNotRetrieved)
-                _loaded.erase(id);
-    });
+    Held held;
+    for (const ZYNString& id : iIds) {
+        const ZYNPLMAuthoringObject_var object = FindLoaded(id);
+        const auto isHeld = [&](const auto& iHeld) { return iHeld.first == object; };
+        if (object && !_store->IsInTurn(id) && std::ranges::none_of(held, isHeld))
+            held.emplace_back(object, object->GetRecord());
+    }
+    return held;
+}
+
+void ZYNPLMSession::BringBackIfUndone(Held iHeld)
+{
+    for (auto& [object, record] : iHeld)
+        _store->WhenUndone([object = ZYNWeakHandle<ZYNPLMAuthoringObject>(object.Get()), record = std::move(record)] {
+            if (object)
+                object->Take(record);
+        });
+}
+
+ZYNResult<ZYNListValZYNPLMCEStamp> ZYNPLMSession::Write(const ZYNList<ZYNPLMChange>& iChanges)
+{
+    ZYNListValZYNString ids;
+    for (const ZYNPLMChange& change : iChanges)
+        ids.Append(change.id);
+    Held held = HoldUnwritten(ids);
+    ZYNResult<ZYNListValZYNPLMCEStamp> stamps = _store->Write(iChanges, _user);
+    if (stamps)
+        BringBackIfUndone(std::move(held));
+    return stamps;
 }
 
 ZYNDatum ZYNPLMSession::GetFact(std::string_view iName) const
@@ -89,7 +114,14 @@ ZYNResult<ZYNListValZYNString> ZYNPLMSession::CreateAll(const ZYNList<ZYNPLMReco
         record.values = std::move(values.value);
         conforming.Append(std::move(record));
     }
-    return _store->Create(conforming);
+    ZYNResult<ZYNListValZYNString> ids = _store->Create(conforming);
+    // One that is loaded once it was created is not there after all.
+    if (ids)
+        _store->WhenUndone([this, created = ids.value] {
+            for (const ZYNString& id : created)
+                _loaded.erase(id);
+        });
+    return ids;
 }
 
 ZYNResult<ZYNString> ZYNPLMSession::Create(const ZYNPLMRecord& iRecord)
@@ -180,8 +212,10 @@ ZYNError_var ZYNPLMSession::SetReserved(std::string_view iId, bool iReserved)
     const ZYNPLMAuthoringObject_var loaded = FindLoaded(iId);
     const ZYNResult<ZYNQELNavPLMObj_var> navigated = Navigate(iId);
     const ZYNPLMObject_var object = loaded ? ZYNPLMObject_var(loaded) : navigated.value;
+    Held held = HoldUnwritten({ZYNString(iId)});
     if (ZYNError_var error = navigated ? _store->SetReserved(iId, _user, iReserved) : navigated.error)
         return object ? object->NameIn(error) : error;
+    BringBackIfUndone(std::move(held));
 
     object->TakeReservation(iReserved ? _user : ZYNUnicodeString());
     _lockEvents.DispatchCallbacks(ZYNQELNavLockUnlockNotif({object}));

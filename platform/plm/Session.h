@@ -100,6 +100,11 @@ public:
     /// The values as the attributes of the object hold them; refused in the same way.
     static ZYNResult<ZYNPLMValues> Conform(const ZYNPLMRecord& iObject, const ZYNPLMValues& iValues);
 
+    /// Writes the changes as the current user (see `ZYNPLMStore::Write`). An in-session object gets back what it held
+    /// before the turn should the store not keep it, as the store's rows do: another user's commit reaches the object
+    /// only where it is read again.
+    ZYNResult<ZYNListValZYNPLMCEStamp> Write(const ZYNList<ZYNPLMChange>& iChanges);
+
     /// The stored record. Fails too when the dictionary does not have its type.
     ZYNResult<ZYNPLMRecord> Read(std::string_view iId) const;
     /// A new navigator object.
@@ -125,8 +130,11 @@ public:
     void Stop() override { End(); }
 
 private:
-    /// Its writes of one turn become one transaction.
-    void GatherTurnsOf(ZYNPLMStore& ioStore);
+    /// The loaded objects among those, with what they hold, that the open turn has not written yet.
+    using Held = std::vector<std::pair<ZYNPLMAuthoringObject_var, ZYNPLMRecord>>;
+    Held HoldUnwritten(const ZYNListValZYNString& iIds) const;
+    /// After a write that the open turn holds: should the store not keep the turn, each object takes back its record.
+    void BringBackIfUndone(Held iHeld);
     void Unload();
 
     std::unique_ptr<ZYNPLMStore> _store;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ranges>
 #include <set>
 #include <vector>
 
@@ -277,10 +278,20 @@ ZYNPLMStore::~ZYNPLMStore()
     }
 }
 
-void ZYNPLMStore::GatherTurns(std::function<void()> iOnUndone)
+void ZYNPLMStore::GatherTurns()
 {
     _gathersTurns = true;
-    _onUndone = std::move(iOnUndone);
+}
+
+bool ZYNPLMStore::IsInTurn(std::string_view iId) const
+{
+    return _turn && _action->inTurn.contains(iId);
+}
+
+void ZYNPLMStore::WhenUndone(std::function<void()> iUndo)
+{
+    if (_turn)
+        _action->undos.push_back(std::move(iUndo));
 }
 
 template <class Work>
@@ -359,6 +370,7 @@ void ZYNPLMStore::EndTurn()
         // The next turn starts with none: a failure forgets as kept only what it undoes.
         _action->kept.insert(_action->inTurn.begin(), _action->inTurn.end());
         _action->inTurn.clear();
+        _action->undos.clear();
     } catch (const ZYNErrorException& exception) {
         Fail(exception.GetError());
     }
@@ -382,8 +394,10 @@ void ZYNPLMStore::TellFailure()
 {
     if (std::exchange(_action->isFailureTold, true))
         return;
-    if (_onUndone)
-        _onUndone();
+    // Taken first: who hears of what they bring back may reach the store again.
+    const std::vector<std::function<void()>> undos = std::exchange(_action->undos, {});
+    for (const auto& undo : std::ranges::reverse_view(undos))
+        undo();
 }
 
 void ZYNPLMStore::EndAction()

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 /// Values by name. A name that is absent has an unset value.
 using ZYNPLMValues = std::map<ZYNString, ZYNDatum, std::less<>>;
@@ -67,12 +68,17 @@ public:
     /// `ZYNMainLoop::AtTurnEnd` commits: other processes see them all at once, or none. Each write is still checked
     /// at once; one that is refused changes nothing and leaves the turn's others as they were. Should the store fail
     /// to keep the turn, or any write of it, the turn is undone and the rest of the user action is refused at once
-    /// with the same error (`ZYNMainLoop::AtActionEnd`); the function is called once, by the action's end at the
-    /// latest.
-    void GatherTurns(std::function<void()> iOnUndone);
+    /// with the same error (`ZYNMainLoop::AtActionEnd`); the functions of `WhenUndone` are called once, by the
+    /// action's end at the latest.
+    void GatherTurns();
+    /// Whether the open turn holds a write of the object.
+    bool IsInTurn(std::string_view iId) const;
+    /// After a write that the open turn holds: the function brings back what the write changed outside the store.
+    /// It is called should the store not keep the turn, the latest first, and forgotten once the turn is committed.
+    void WhenUndone(std::function<void()> iUndo);
     /// Commits the turn's writes now, if there are any, rather than once the turn ends; so a caller that is about to
     /// tell the user that the action's writes are stored learns whether they are. Gives the error that undid them
-    /// instead, after the function of `GatherTurns` has been called.
+    /// instead, after the functions of `WhenUndone` have been called.
     ZYNError_var CommitTurn();
     /// Whether the current user action wrote the object in a turn that was committed before the action failed, and
     /// none of its writes was undone; so whoever tells of the failure knows what of the action is stored all the same.
@@ -113,6 +119,8 @@ private:
         /// The objects written in the open turn, and those whose writes earlier turns committed.
         std::set<ZYNString, std::less<>> inTurn;
         std::set<ZYNString, std::less<>> kept;
+        /// Those of `WhenUndone` for the open turn, or for the one that the failure undid.
+        std::vector<std::function<void()>> undos;
         /// What undid the action; the rest of it is refused with that.
         ZYNError_var failure;
         bool isFailureTold = false;
@@ -132,13 +140,12 @@ private:
     void EndTurn();
     /// Undoes the turn and refuses the rest of the action; gives the error that the action failed with.
     ZYNError_var Fail(const ZYNError_var& iError);
-    /// Calls the function of `GatherTurns` once for the failure.
+    /// Calls the functions of `WhenUndone` once for the failure.
     void TellFailure();
     void EndAction();
 
     std::unique_ptr<ZYNSqlDatabase> _database;
     bool _gathersTurns = false;
-    std::function<void()> _onUndone;
     // Shared with nobody: the main loop's work holds weak ones, which expire with the store.
     std::shared_ptr<ZYNSqlTransaction> _turn;
     std::shared_ptr<Action> _action;

@@ -8,7 +8,7 @@
 namespace {
 
 /// Whether a reason other than the store's failure refused the proxy's write on the way, such as another user's
-/// commit: the objects have read themselves again since, so a second click would overwrite what the user never saw.
+/// commit: that reason still holds, and the user is to see it rather than a commit offered once more.
 bool IsRefusedOnItsOwn(const ZYNPLMProxyListener& iListener, const ZYNIInstance_var& iProxy, const ZYNError& iUnkept)
 {
     const ZYNListPtrZYNBaseUnknown alone = {iProxy};
@@ -27,6 +27,16 @@ bool IsRefusedOnItsOwn(const ZYNPLMProxyListener& iListener, const ZYNIInstance_
     return false;
 }
 
+/// Whether another user has committed the object since it was read: it holds the stamp that it was read under.
+bool IsReadBeforeAnotherCommit(const ZYNIPLMComponent_var& iObject)
+{
+    const auto inSession = As<ZYNPLMAuthoringObject>(iObject);
+    if (!inSession)
+        return false;
+    const ZYNResult<ZYNPLMRecord> stored = ZYNPLMSession::Get().GetStore().Read(inSession->GetPLMID().GetKey());
+    return stored && stored.value.stamp != inSession->GetStamp();
+}
+
 } // namespace
 
 void TurnCommit::Remember(ZYNPLMProxyListener& ioListener, const ZYNIInstance_var& iProxy,
@@ -34,12 +44,10 @@ void TurnCommit::Remember(ZYNPLMProxyListener& ioListener, const ZYNIInstance_va
 {
     if (!iProxy || !iObject)
         return;
-    // One without edits is remembered too: as its object reads itself again, it may show what is no longer stored.
-    const ZYNPLMAuthoringObject_var inSession = As<ZYNPLMAuthoringObject>(iObject);
+    // One without edits is remembered too: another user may have committed its object meanwhile.
     ZYNListValZYNString names = ZYNPLMProxyListener::ModifiedAttributesOf(iProxy);
-    if (!names.IsEmpty() || inSession)
-        _remembered.push_back(
-            {&ioListener, iProxy, iObject, std::move(names), inSession ? inSession->GetStamp() : ZYNPLMCEStamp()});
+    if (!names.IsEmpty() || As<ZYNPLMAuthoringObject>(iObject))
+        _remembered.push_back({&ioListener, iProxy, iObject, std::move(names)});
     for (const ZYNIInstance_var& child : iProxy->GetChildren())
         if (const ZYNIInstance_var object =
                 ZYNQynObjectAttrReadServices::GetValueAsInstance(child, Internal::kIsProxyOf))
@@ -61,10 +69,17 @@ ZYNError_var TurnCommit::Commit()
     if (!unkept)
         return {};
     for (const Edits& edits : _remembered) {
-        if (store.IsKept(edits.object->GetPLMID().GetKey()))
+        const bool isKept = store.IsKept(edits.object->GetPLMID().GetKey());
+        if (isKept)
             edits.listener->ResetModifiedAttributes(edits.proxy);
         else
             Restore(edits, *unkept);
+        if (IsReadBeforeAnotherCommit(edits.object)) {
+            // What a box kept is stored: only what was not needs saying so.
+            if (!isKept)
+                edits.listener->MarkOvertaken(edits.proxy, *As<ZYNPLMObject>(edits.object));
+            _isOvertaken = true;
+        }
     }
     return unkept;
 }
@@ -75,11 +90,5 @@ void TurnCommit::Restore(const Edits& iEdits, const ZYNError& iUnkept)
     if (!iEdits.names.IsEmpty() && !IsRefusedOnItsOwn(*iEdits.listener, iEdits.proxy, iUnkept)) {
         iEdits.listener->CleanError(iEdits.proxy);
         iEdits.listener->MarkModified(iEdits.proxy, iEdits.names);
-    }
-    // Its writes were undone, and it has read itself again: what moved its stamp on is another user's commit.
-    const auto inSession = As<ZYNPLMAuthoringObject>(iEdits.object);
-    if (inSession && inSession->GetStamp() != iEdits.stamp) {
-        iEdits.listener->MarkOvertaken(iEdits.proxy, iEdits.stamp, *inSession);
-        _isOvertaken = true;
     }
 }

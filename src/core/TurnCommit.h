@@ -12,13 +12,13 @@
 /// on the way for another reason, such as a stale stamp, stays refused with it. What a box's commit kept before the
 /// failure is stored, and no longer modified.
 ///
-/// The in-session objects read themselves again after such a failure: where another user has committed one since its
-/// proxy's values were read, the proxy keeps the stamp that they were read under, and its commit is refused as stale.
+/// The in-session objects get back what they held before such a failure, stamps included, so a commit of values read
+/// from one that another user has committed since is refused as stale. Such a proxy is told so at once.
 class TurnCommit
 {
 public:
     /// Before the proxy is committed into the object: remembers what it and its children, which are committed with it,
-    /// have modified, and the stamps that their in-session objects hold.
+    /// have modified.
     void Remember(ZYNPLMProxyListener& ioListener, const ZYNIInstance_var& iProxy, const ZYNIPLMComponent_var& iObject);
     /// The same for the proxy of a model; a model that keeps the values itself keeps their flags too.
     void Remember(const ZYNPLMFrameModel& iModel, const ZYNIPLMComponent_var& iObject);
@@ -26,7 +26,7 @@ public:
     /// modified again.
     ZYNError_var Commit();
     /// After a commit that the store failed to keep: whether another user had committed one of the in-session objects
-    /// since its proxy's values were read.
+    /// since its proxy's values were read, be it one that a box kept.
     bool IsOvertaken() const { return _isOvertaken; }
 
 private:
@@ -37,12 +37,10 @@ private:
         ZYNIPLMComponent_var object;
         /// Empty for a proxy without edits.
         ZYNListValZYNString names;
-        /// Invalid for an object that is not in the session, whose proxy keeps its stamp anyway.
-        ZYNPLMCEStamp stamp;
     };
 
-    /// Offers the edits once more; where another user's commit has overtaken them, they are refused as stale.
-    void Restore(const Edits& iEdits, const ZYNError& iUnkept);
+    /// Offers the edits once more.
+    static void Restore(const Edits& iEdits, const ZYNError& iUnkept);
 
     std::vector<Edits> _remembered;
     bool _isOvertaken = false;

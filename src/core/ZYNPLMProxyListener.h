@@ -72,11 +72,10 @@ class ZYN_EXPORT ZYNPLMProxyListener : public ZYNIInstanceListener
     /// After values that it answered as stored were not kept after all: records those attributes as modified again,
     /// as an edit does, and redraws the proxy's lights.
     ZYNStatus MarkModified(const ZYNIInstance_var& iProxy, const ZYNListValZYNString& iNames);
-    /// After another user has committed the object since the proxy's values were read under that stamp: the proxy keeps
-    /// the stamp, and its commit into the object is refused as stale from now on. Unless something else refuses it
-    /// already, that reason is among the findings at once, and the proxy's lights are redrawn.
-    ZYNStatus MarkOvertaken(const ZYNIInstance_var& iProxy, const ZYNPLMCEStamp& iReadUnder,
-                            const ZYNPLMObject& iObject);
+    /// After another user has committed the object since the proxy's values were read from it, which its commit into
+    /// the object is refused for as stale: unless something else refuses the proxy already, that reason is among the
+    /// findings at once, and the proxy's lights are redrawn.
+    ZYNStatus MarkOvertaken(const ZYNIInstance_var& iProxy, const ZYNPLMObject& iObject);
 
     // Findings. Without a list of proxies, an operation covers all of them.
 

@@ -76,25 +76,13 @@ Refusal FindUnstorable(const ZYNIInstance& iProxy, const ZYNListValZYNString& iN
     return std::nullopt;
 }
 
-/// An in-session object writes under its own stamp. Values that were read under an older one, which its proxy then
-/// keeps, would overwrite what another user has committed since.
-Refusal FindOvertaken(const ZYNIInstance_var& iProxy, const ZYNPLMObject& iObject)
-{
-    const ZYNPLMCEStamp readUnder = StampOf(iProxy);
-    if (!readUnder.IsValid() || readUnder == iObject.GetStamp())
-        return std::nullopt;
-    return ReasonFor(iObject.NameIn(MakePLMError(ZYNPLMErrorKey::kStale, {iObject.GetPLMID().GetKey()})));
-}
-
-/// Every value is tried; the first that is refused gives the reason.
+/// Every value is tried; the first that is refused gives the reason. An in-session object writes under the stamp that
+/// it was read with, which the proxy's values were read under too.
 Refusal WriteToInstance(const ZYNIInstance_var& iProxy, const ZYNListValZYNString& iNames, ZYNIInstance& ioInstance)
 {
-    if (const auto* const stored = dynamic_cast<const ZYNPLMObject*>(&ioInstance)) {
-        if (Refusal refusal = FindOvertaken(iProxy, *stored))
-            return refusal;
+    if (const auto* const stored = dynamic_cast<const ZYNPLMObject*>(&ioInstance))
         if (Refusal refusal = FindUnstorable(*iProxy, iNames, *stored))
             return refusal;
-    }
 
     Refusal refusal;
     for (const ZYNString& name : iNames) {
@@ -313,17 +301,15 @@ ZYNStatus ZYNPLMProxyListener::CommitProxy(const ZYNListValZYNIInstance_var& iPr
     return GetCheckStatus();
 }
 
-ZYNStatus ZYNPLMProxyListener::MarkOvertaken(const ZYNIInstance_var& iProxy, const ZYNPLMCEStamp& iReadUnder,
-                                             const ZYNPLMObject& iObject)
+ZYNStatus ZYNPLMProxyListener::MarkOvertaken(const ZYNIInstance_var& iProxy, const ZYNPLMObject& iObject)
 {
     if (!iProxy)
         return E_INVALIDARG;
 
-    // One that it keeps already is older still.
-    if (!StampOf(iProxy).IsValid())
-        KeepStamp(iProxy, iReadUnder);
-    if (const Refusal stale = FindOvertaken(iProxy, iObject); stale && Succeeded(GetCheckStatusOf(iProxy)))
-        ConcludeCommit(iProxy, FailureOf(iProxy, *stale));
+    if (Succeeded(GetCheckStatusOf(iProxy))) {
+        const ZYNError_var stale = MakePLMError(ZYNPLMErrorKey::kStale, {iObject.GetPLMID().GetKey()});
+        ConcludeCommit(iProxy, FailureOf(iProxy, ReasonFor(iObject.NameIn(stale))));
+    }
     return S_OK;
 }
 

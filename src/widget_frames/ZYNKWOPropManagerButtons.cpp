@@ -85,8 +85,8 @@ bool ZYNKWOPropManager::CommitModifiedProxies()
 
 ZYNError_var ZYNKWOPropManager::CommitTurn(TurnCommit& ioTurn)
 {
-    // Undone, the objects read themselves again under the panel's eyes: that is no change made elsewhere, unless it
-    // overtook the edits.
+    // Undone, the objects get back what they held under the panel's eyes: that is no change made elsewhere, unless
+    // another user's commit overtook the edits.
     const ScopedValue committing(_committing, true);
     return ioTurn.Commit();
 }

@@ -43,8 +43,8 @@ ZYNListValZYNString DeriveOnDisplay(const ZYNIInstance_var& iProxy)
     return ZYNPLMProxyListener::TakeModifiedAttributes(iProxy);
 }
 
-/// An in-session object reads itself again only when a write of it is refused, so what other users committed since it
-/// was loaded is read here. Search results are read anew for every display anyway.
+/// An in-session object takes what other users committed since it was loaded only where it is read again, as here.
+/// Search results are read anew for every display anyway.
 void ReadAgain(const ZYNIPLMComponent_var& iObject)
 {
     if (const auto inSession = As<ZYNPLMAuthoringObject>(iObject))

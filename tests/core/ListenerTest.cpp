@@ -371,8 +371,11 @@ TEST_F(ListenerTest, AnInSessionObjectWrittenBetweenTwoSetsRefusesTheRestAndTheR
     // The sets are separate writes: the first one stays.
     EXPECT_EQ(Stored("bolt", "Notes"), ZYNDatum("new"));
     EXPECT_NE(Stored("bolt", "Count"), ZYNDatum(2));
-
     RunPending();
+    EXPECT_EQ(Commit(proxy, {bolt}), E_FAIL);
+
+    // Read again, as a refresh does, it takes what the other user committed.
+    ASSERT_FALSE(bolt->Reload());
     EXPECT_EQ(Commit(proxy, {bolt}), S_OK);
     EXPECT_EQ(Stored("bolt", "Count"), ZYNDatum(2));
     EXPECT_EQ(Stored("bolt", "Supplier"), ZYNDatum("Borg"));

@@ -1,7 +1,10 @@
+#include "core/TurnCommit.h"
+#include "core/ZYNPLMFrameServices.h"
 #include "navigator_editors/ZYNImmQELPLMAttrFrame.h"
 #include "tests/support/Application.h"
 #include "tests/support/Environment.h"
 #include "tests/support/Sheet.h"
+#include "widget_frames/ZYNPLMAttributesCmd.h"
 
 #include <gmock/gmock.h>
 
@@ -228,4 +231,301 @@ TEST_F(NavigatorFrameSavingInAFile, AModelIsNeverSavedOverWhatAnotherUserCommitt
         RunUntilIdle();
     }
     EXPECT_EQ(Stored("bolt", "Count"), 9);
+}
+
+namespace {
+
+/// A way by which an edit of "two" reaches the store. `Edit` types the count; each try gives what the user was told.
+class CommitRoad
+{
+public:
+    virtual ~CommitRoad() = default;
+
+    /// Types the count, which it remembers.
+    void Edit(int iCount)
+    {
+        _typed = iCount;
+        Type(iCount);
+    }
+    int Typed() const { return _typed; }
+
+    virtual std::vector<std::string> Commit() = 0;
+    virtual std::vector<std::string> Retry() { return Commit(); }
+    /// Whether it asks for a refresh before anything more can be committed.
+    virtual bool NeedsRefresh() const { return false; }
+    /// Whether "two" is written at all; the instance's road writes only "two.1".
+    virtual bool WritesTwo() const { return true; }
+    /// The function is called between the write that a box of the first try kept and the failure of the rest.
+    virtual void AtTheBox(std::function<void()> iThen) { _atTheBox = std::move(iThen); }
+
+protected:
+    virtual void Type(int iCount) = 0;
+
+    std::function<void()> _atTheBox;
+
+private:
+    int _typed = 0;
+};
+
+/// The panel, on "two" or on "two.1" in the product tree, or on the search result "two".
+class PanelCommitRoad : public CommitRoad
+{
+public:
+    enum class Shows { Reference, Instance, KeptReference, SearchResult };
+
+    explicit PanelCommitRoad(Shows iShows) : _shows(iShows)
+    {
+        fctCreateZYNPLMAttributesCmd();
+        RunUntilIdle();
+        if (_shows == Shows::SearchResult)
+            Application::SelectResult("two");
+        else
+            Application::SelectInTree(_shows == Shows::Reference ? "two" : "two.1");
+        Click("SwitchEditionButton");
+        if (_shows == Shows::KeptReference)
+            KeepTheReferenceAtABox();
+    }
+
+    void Type(int iCount) override
+    {
+        if (_shows != Shows::Instance)
+            Enter("Count", std::to_string(iCount));
+        if (_shows == Shows::Instance || _shows == Shows::KeptReference)
+            Enter("Position", std::to_string(iCount));
+    }
+    std::vector<std::string> Commit() override
+    {
+        for (const char* button : {kCommitAllowed, kCommitRefused})
+            if (IsOnScreen(button)) {
+                Click(button);
+                break;
+            }
+        std::vector<std::string> told = _boxes.TakeTexts();
+        std::ranges::copy(TakeErrors(), std::back_inserter(told));
+        return told;
+    }
+    std::vector<std::string> Retry() override
+    {
+        // As the user who types again what the store does not hold.
+        if (_shows == Shows::KeptReference && IsEditable("Count"))
+            Edit(6);
+        return Commit();
+    }
+    bool NeedsRefresh() const override { return !IsEditable("Count") || IsOnScreen(kCommitRefused); }
+    bool WritesTwo() const override { return _shows != Shows::Instance; }
+
+private:
+    /// The instance's rule shows a box, which commits what was written of the reference before it.
+    void KeepTheReferenceAtABox()
+    {
+        World::Logic("TestInstance").finalization = [this](ZYNPLMRuleRun&) {
+            ZYNDlgNotify::Display(ZYNGetMainWindow(), "Notice", ZYNDlgStyle::Notice, "Checked.", "Check");
+            if (_atTheBox)
+                std::exchange(_atTheBox, {})();
+        };
+    }
+
+    Shows _shows;
+    BlockingBoxes _boxes;
+};
+
+/// A frame model of the in-session object, saved in the session.
+class ModelCommitRoad : public CommitRoad
+{
+public:
+    ModelCommitRoad()
+        : _two(World::Load("two")),
+          _model(Make<ZYNPLMMetaDataFrameModel>(_two.Get(), ZYNListValZYNBaseUnknown_var(), ZYNRawCollint()))
+    {}
+
+    void Type(int iCount) override { ProxyOf(*_model->GetWorkingModel())->SetContent("Count", iCount); }
+    std::vector<std::string> Commit() override
+    {
+        return TellingOf(_frame->SaveModelInSession(_two.Get(), _model.Get()));
+    }
+
+    static std::vector<std::string> TellingOf(ZYNStatus iStatus)
+    {
+        if (!Failed(iStatus))
+            return {};
+        const ZYNError_var error = ZYNError::ZYNGetLastError(iStatus);
+        const auto findings = As<ZYNPLMMngtBLCheckError>(error);
+        return {(findings ? findings->GetReport() : error->GetNLSMessage()).CStr()};
+    }
+
+private:
+    ZYNIPLMComponent_var _two;
+    ZYNPLMMetaDataFrameModel_var _model;
+    ZYNImmQELPLMAttrFrame* _frame = new ZYNImmQELPLMAttrFrame(ZYNGetMainWindow());
+};
+
+/// A proxy of the in-session object committed with the listener's form for several proxies, and the turn after it.
+class ListCommitRoad : public CommitRoad
+{
+public:
+    ListCommitRoad() : _two(World::Load("two"))
+    {
+        ZYNPLMFrameServices::GenerateProxyFromComponent(_two, ModeCode::Edition, _proxy, InOut(_listener), nullptr,
+                                                        true, true, true, true);
+    }
+
+    void Type(int iCount) override
+    {
+        _proxy->SetContent("Count", iCount);
+        RunEvent(_proxy, Event::CheckAttributesModification);
+    }
+    std::vector<std::string> Commit() override
+    {
+        TurnCommit turn;
+        turn.Remember(*_listener, _proxy, _two);
+        _listener->CommitProxy(ZYNListValZYNIInstance_var{_proxy}, {_two});
+        if (const ZYNError_var unkept = turn.Commit())
+            return {unkept->GetNLSMessage().CStr()};
+        return ModelCommitRoad::TellingOf(_listener->GetCheckStatus());
+    }
+
+private:
+    ZYNIPLMComponent_var _two;
+    ZYNIInstance_var _proxy;
+    ZYNPLMProxyListener_var _listener;
+};
+
+/// The classic frame of the search result, in the older attribute edition.
+class ClassicCommitRoad : public CommitRoad
+{
+public:
+    ClassicCommitRoad()
+    {
+        _dialog->Attach4Sides(_frame);
+        _dialog->SetVisibility(ZYNDlgVisibility::Shown);
+        _frame->SetPLMObject(World::Navigate("two").Get(), /*iCheckInSession=*/true, /*iCreation=*/false);
+        RunUntilIdle();
+    }
+
+    void Type(int iCount) override { Enter("zoneCount", std::to_string(iCount)); }
+    std::vector<std::string> Commit() override
+    {
+        _frame->CheckandCommitModel();
+        RunUntilIdle();
+        return TakeErrors();
+    }
+
+private:
+    ScopedVariable _older{"ForceOldAttributeEdition", "1"};
+    ZYNDlgDialog* _dialog = new ZYNDlgDialog(ZYNGetMainWindow(), "Dialog");
+    ZYNImmQELPLMAttrFrame* _frame = new ZYNImmQELPLMAttrFrame(_dialog);
+};
+
+/// What keeps the first try from storing the edit.
+enum class FirstTry {
+    Unkept,  ///< The disk is full.
+    Refused, ///< Another user committed before it: it is stale.
+};
+
+struct RoadCase
+{
+    const char* road;
+    std::function<std::unique_ptr<CommitRoad>()> make;
+    FirstTry first;
+    /// Whether another user commits after the first try and before the next one.
+    bool other;
+};
+
+class CommitRoadTest : public ApplicationTest, public testing::WithParamInterface<RoadCase>
+{
+protected:
+    CommitRoadTest()
+    {
+        CreatePart("one", {{"Count", 1}});
+        CreatePart("two", {{"Count", 2}});
+        CreateInstance("two.1", "one", "two");
+        RunUntilIdle();
+    }
+
+    TemporaryFolder _folder;
+    ZYNUnicodeString _path = OpenStoreIn(_folder.Path());
+};
+
+using Shows = PanelCommitRoad::Shows;
+
+template <class Road, auto... iArguments>
+std::unique_ptr<CommitRoad> MakeRoad()
+{
+    return std::make_unique<Road>(iArguments...);
+}
+
+std::vector<RoadCase> RoadCases()
+{
+    const std::vector<std::pair<const char*, std::function<std::unique_ptr<CommitRoad>()>>> roads = {
+        {"PanelOnTheReference", MakeRoad<PanelCommitRoad, Shows::Reference>},
+        {"PanelOnTheInstance", MakeRoad<PanelCommitRoad, Shows::Instance>},
+        {"PanelWhereABoxKeptTheReference", MakeRoad<PanelCommitRoad, Shows::KeptReference>},
+        {"PanelOnTheSearchResult", MakeRoad<PanelCommitRoad, Shows::SearchResult>},
+        {"FrameModel", MakeRoad<ModelCommitRoad>},
+        {"ListOfProxies", MakeRoad<ListCommitRoad>},
+        {"ClassicPages", MakeRoad<ClassicCommitRoad>},
+    };
+    std::vector<RoadCase> cases;
+    for (const auto& [name, make] : roads) {
+        cases.push_back({name, make, FirstTry::Unkept, true});
+        cases.push_back({name, make, FirstTry::Unkept, false});
+        if (std::string_view(name) != "PanelWhereABoxKeptTheReference")
+            cases.push_back({name, make, FirstTry::Refused, false});
+    }
+    return cases;
+}
+
+std::string CaseName(const testing::TestParamInfo<RoadCase>& iInfo)
+{
+    const RoadCase& road = iInfo.param;
+    const char* first = road.first == FirstTry::Unkept ? "Unkept" : "Refused";
+    return std::string(road.road) + "_" + first + (road.other ? "ThenAnotherUserCommits" : "ThenNobodyElse");
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, CommitRoadTest, testing::ValuesIn(RoadCases()), CaseName);
+
+} // namespace
+
+/// Whatever holds values read before another user's commit writes nothing over it at the next try: the user is told
+/// by name, or must refresh first. With nobody else in between, the next try commits.
+TEST_P(CommitRoadTest, TheNextTryNeverOverwritesAnotherUsersCommit)
+{
+    const RoadCase& road = GetParam();
+    const std::unique_ptr<CommitRoad> way = road.make();
+    way->Edit(3);
+    int theirs = 0;
+    const auto commitAsOther = [&](int iCount) {
+        WriteAsOtherIn(_path, "two", {{"Count", iCount}});
+        theirs = iCount;
+    };
+
+    std::optional<FullDisk> full;
+    if (road.first == FirstTry::Refused) {
+        commitAsOther(9);
+        way->Commit();
+    } else {
+        way->AtTheBox([&] {
+            if (road.other)
+                commitAsOther(8);
+            full.emplace();
+        });
+        if (std::string_view(road.road) != "PanelWhereABoxKeptTheReference")
+            full.emplace();
+        way->Commit();
+        full.reset();
+    }
+    RunUntilIdle();
+    if (road.other && !theirs)
+        commitAsOther(8);
+
+    const std::vector<std::string> told = way->Retry();
+    RunUntilIdle();
+    if (!theirs) {
+        EXPECT_EQ(Stored("two", "Count"), way->WritesTwo() ? way->Typed() : 2);
+        return;
+    }
+    EXPECT_EQ(Stored("two", "Count"), theirs);
+    if (way->WritesTwo() && !way->NeedsRefresh()) {
+        EXPECT_THAT(told, Contains(HasSubstr("\"two\" has been changed since it was read")));
+    }
 }

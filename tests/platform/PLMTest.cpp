@@ -183,12 +183,16 @@ TEST_F(NavigatorTest, SeveralObjectsAreWrittenTogetherOrNotAtAll)
     WriteAsOther("nut", {{"Count", 9}});
     EXPECT_EQ(KeyOf(write()), ZYNPLMErrorKey::kStale);
     EXPECT_EQ(Stored("bolt", "Count"), 2);
-
     RunPending();
+    EXPECT_EQ(KeyOf(write()), ZYNPLMErrorKey::kStale);
+
+    ASSERT_FALSE(nut->Reload());
     EXPECT_FALSE(write());
     EXPECT_EQ(Stored("bolt", "Count"), 5);
     EXPECT_EQ(nut->GetValue("Count")->Content(), 5);
-    EXPECT_THAT(stamps, ElementsAre(Record("bolt").stamp, Record("nut").stamp));
+    // The in-session object keeps its stamp itself.
+    EXPECT_THAT(stamps, ElementsAre(Record("bolt").stamp, ZYNPLMCEStamp()));
+    EXPECT_EQ(nut->GetStamp(), Record("nut").stamp);
 }
 
 TEST_F(NavigatorTest, AnInstanceLeadsToItsReferenceAndItsOwner)
@@ -217,7 +221,7 @@ TEST_F(AuthoringTest, EachSetIsWrittenThrough)
     EXPECT_EQ(Load("bolt"), bolt);
 }
 
-TEST_F(AuthoringTest, FoundStaleItRefusesUntilItHasReadItselfAgainInTheMainLoop)
+TEST_F(AuthoringTest, FoundStaleItRefusesUntilItIsReadAgain)
 {
     const ZYNPLMAuthoringObject_var bolt = Load(CreatePart("bolt", {{"Count", 1}, {"Notes", "old"}}));
     WriteAsOther("bolt", {{"Count", 7}, {"Notes", {}}});
@@ -225,8 +229,11 @@ TEST_F(AuthoringTest, FoundStaleItRefusesUntilItHasReadItselfAgainInTheMainLoop)
     EXPECT_EQ(KeyOf(ZYNError::ZYNGetLastError(bolt->SetContent("Count", 2))), ZYNPLMErrorKey::kStale);
     EXPECT_TRUE(Failed(bolt->SetContent("Count", 1)));
     EXPECT_EQ(bolt->GetValue("Count")->Content(), 1);
-
     RunPending();
+    EXPECT_EQ(bolt->GetValue("Count")->Content(), 1);
+    EXPECT_EQ(KeyOf(ZYNError::ZYNGetLastError(bolt->SetContent("Count", 2))), ZYNPLMErrorKey::kStale);
+
+    ASSERT_FALSE(bolt->Reload());
     EXPECT_EQ(bolt->GetValue("Count")->Content(), 7);
     EXPECT_FALSE(bolt->GetValue("Notes")->IsSet());
     EXPECT_EQ(bolt->SetContent("Count", 2), S_OK);
@@ -256,6 +263,7 @@ TEST_F(AuthoringTest, TheSetsOfOneTurnReachOtherProcessesTogetherAndNoneWaitsFor
     EXPECT_EQ(seen("bolt", "Supplier"), "Borg");
     EXPECT_FALSE(seen("bolt", "Notes").IsSet());
 
+    ASSERT_FALSE(bolt->Reload());
     ASSERT_EQ(bolt->SetContent("Count", 3), S_OK);
     {
         const ZYNMainLoop::BlockingScope box;
@@ -272,7 +280,7 @@ TEST_F(AuthoringTest, TheSetsOfOneTurnReachOtherProcessesTogetherAndNoneWaitsFor
     EXPECT_EQ(Stored("nut", "Ratio"), 0.5);
 }
 
-TEST_F(AuthoringTest, ATurnThatCannotBeCommittedIsUndoneAndTheObjectsReadThemselvesAgain)
+TEST_F(AuthoringTest, ATurnThatCannotBeCommittedIsUndoneAndTheObjectsGetBackWhatTheyHeld)
 {
     const TemporaryFolder folder;
     OpenStoreIn(folder.Path());
@@ -397,6 +405,40 @@ TEST_F(FailingStoreTest, AnObjectThatTwoBoxesKeptStaysKnownAsKeptWhenALaterWrite
     EXPECT_TRUE(Session().GetStore().IsKept("bolt"));
     EXPECT_EQ(Stored("bolt", "Count"), 3);
     EXPECT_FALSE(Stored("nut", "Count").IsSet());
+}
+
+TEST_F(FailingStoreTest, AfterAFailureTheObjectsGetBackWhatTheyHeldAndTakeNoOtherUsersCommit)
+{
+    const ZYNPLMRecord bolt = Record("bolt");
+    const ZYNPLMRecord nut = Record("nut");
+    ASSERT_EQ(_bolt->SetContent("Count", 2), S_OK);
+    ASSERT_EQ(_bolt->SetContent("Notes", "mine"), S_OK);
+    {
+        auto full = std::make_optional<FullDisk>();
+        const ZYNMainLoop::BlockingScope box;
+        full.reset();
+        // Before the failure is told.
+        WriteAsOtherIn(_path, "bolt", {{"Count", 7}});
+        WriteAsOtherIn(_path, "nut", {{"Count", 9}});
+    }
+    EXPECT_EQ(KeyOf(CommitTurn()), ZYNPLMErrorKey::kStoreFailed);
+    RunPending();
+
+    for (const auto& [object, record] : {std::pair(_bolt, bolt), std::pair(_nut, nut)}) {
+        EXPECT_EQ(object->GetStamp(), record.stamp);
+        EXPECT_FALSE(object->GetValue("Count")->IsSet());
+        EXPECT_FALSE(object->GetValue("Notes")->IsSet());
+        EXPECT_EQ(Refusal(object, "Count", 5), ZYNPLMErrorKey::kStale);
+        RunPending();
+    }
+    EXPECT_EQ(Stored("bolt", "Count"), 7);
+    EXPECT_EQ(Stored("nut", "Count"), 9);
+
+    ASSERT_FALSE(_bolt->Reload());
+    EXPECT_EQ(_bolt->GetValue("Count")->Content(), 7);
+    EXPECT_EQ(_bolt->SetContent("Count", 5), S_OK);
+    EXPECT_FALSE(CommitTurn());
+    EXPECT_EQ(Stored("bolt", "Count"), 5);
 }
 
 TEST_F(FailingStoreTest, AnObjectCreatedInATurnThatFailsIsNeitherStoredNorLoaded)

@@ -49,7 +49,7 @@ public:
     explicit World(ZYNRuntime::Settings iSettings = {});
 
     static ZYNPLMSession& Session() { return ZYNPLMSession::Get(); }
-    /// Back to the main loop: delayed destructions happen, stale in-session objects read themselves again.
+    /// Back to the main loop: delayed destructions happen, and the store commits the turn.
     static void RunPending() { ZYNMainLoop::Get().RunPending(); }
     /// Replays a session that was recorded at that behaviour level.
     static void ReplayLevel(int iLevel) { ZYNRecord::StartReplay({{"PLMFrame_RecordLevel", iLevel}}); }

@@ -610,8 +610,8 @@ TEST_F(Panel, AnObjectRefusedAsStaleInACommitThatTheStoreCannotKeepIsToldSoAndNo
     EXPECT_EQ(Stored("two.1", "Position"), 7);
 }
 
-/// The objects read themselves again after the failure, and take the other user's stamp with the values: what the panel
-/// shows was read under the one before, whether the user edited that object or only the other one.
+/// The objects keep the stamp that they were read with after the failure: what the panel shows was read before the
+/// other user's commit, whether the user edited that object or only the other one.
 TEST_F(Panel, WhatAnotherUserCommittedWhileTheStoreWasBusyIsNeverOverwrittenByASecondClick)
 {
     const TemporaryFolder folder;
