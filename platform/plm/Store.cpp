@@ -234,10 +234,19 @@ ZYNString InsertObject(ZYNSqlDatabase& ioDatabase, const ZYNPLMRecord& iRecord)
     return id;
 }
 
-bool IsBlank(const ZYNSqlDatabase& iDatabase)
+/// Whether the database is blank; refuses one that is neither blank nor a store. Asked in a transaction: its first read
+/// plays back the journal of a program that was killed while it wrote, and so takes away the pages that it had spilled
+/// into a blank file.
+bool IsBlank(ZYNSqlDatabase& ioDatabase)
 {
+    const bool isStore = ioDatabase.GetInteger("PRAGMA application_id") == kApplicationId;
+    const ZYNUnicodeString& path = ioDatabase.GetPath();
     std::error_code error;
-    return iDatabase.GetPath().IsEmpty() || std::filesystem::file_size(iDatabase.GetPath().View(), error) == 0;
+    if (path.IsEmpty() || std::filesystem::file_size(path.View(), error) == 0)
+        return true;
+    if (!isStore)
+        Refuse(ZYNPLMErrorKey::kNotAStore, {path});
+    return false;
 }
 
 /// Lays out a blank database, and refuses one that is somebody else's.
@@ -245,13 +254,14 @@ std::unique_ptr<ZYNSqlDatabase> OpenDatabase(const ZYNUnicodeString& iPath)
 {
     auto database = std::make_unique<ZYNSqlDatabase>(iPath);
     // Only a blank file is written: in the older journal mode, even a commit that wrote nothing waits for every
-    // process that reads. A file that is not blank never becomes blank, so the choice holds in the transaction.
-    ZYNSqlTransaction transaction(*database, IsBlank(*database) ? Role::Writer : Role::Reader);
-    if (IsBlank(*database))
-        database->RunScript(kSchema);
-    else if (database->GetInteger("PRAGMA application_id") != kApplicationId)
-        Refuse(ZYNPLMErrorKey::kNotAStore, {iPath});
-    transaction.Commit();
+    // process that reads. A reader looks first, then a writer again: another program may lay the file out in between.
+    const auto isBlank = [&] { return IsBlank(*database); };
+    if (InTransaction(*database, Role::Reader, isBlank)) {
+        ZYNSqlTransaction transaction(*database, Role::Writer);
+        if (isBlank())
+            database->RunScript(kSchema);
+        transaction.Commit();
+    }
     // With a write-ahead log, a process that reads neither waits for a commit nor makes one wait. The file keeps
     // the mode, so it is only set on a store, once it is known to be one. The switch from the older rollback
     // journal needs the file to itself: while another process reads or writes, the store goes on in the mode that it

@@ -260,6 +260,34 @@ TEST_F(StoreTest, AStoreOfTheOlderJournalOpensAtOnceWhileAnotherProgramReadsAndT
     EXPECT_EQ(JournalMode(_path), "wal");
 }
 
+TEST_F(StoreTest, ABlankFileThatAKilledProgramBeganToWriteOpensAsANewStoreAtTheFirstTry)
+{
+    _folder.Write("objects.store", "");
+    const pid_t writer = fork();
+    ASSERT_NE(writer, -1);
+    if (writer == 0) {
+        // With a cache of one page, the transaction's pages spill into the file before any commit.
+        sqlite3* connection = nullptr;
+        sqlite3_open(_path.CStr(), &connection);
+        sqlite3_exec(connection,
+                     "PRAGMA journal_mode = DELETE; PRAGMA cache_size = 1; BEGIN; CREATE TABLE recipes (name); "
+                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+                     "INSERT INTO recipes SELECT randomblob(500) FROM n",
+                     nullptr, nullptr, nullptr);
+        kill(getpid(), SIGKILL);
+    }
+    int status = 0;
+    waitpid(writer, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_FALSE(Bytes(_path).value().empty());
+    ASSERT_TRUE(Bytes(_path + "-journal"));
+
+    const auto store = Connect();
+    ASSERT_TRUE(store);
+    ASSERT_TRUE(store->Create({{.id = "a"}}));
+    EXPECT_THAT(Connect()->ListObjects().value, ElementsAre("a"));
+}
+
 TEST_F(StoreTest, AWriterThatIsKilledLeavesTheObjectWhollyOldOrWhollyNew)
 {
     const auto generation = [](const ZYNPLMCEStamp& iStamp) {
