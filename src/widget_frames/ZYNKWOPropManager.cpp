@@ -134,7 +134,7 @@ void ZYNKWOPropManager::BuildToolbar(ZYNVidLayGrid& ioTopFrame)
     AddAnalyseNotificationCB(_toolbar->RefreshButton(), kClick, [this] { Refresh(Edits::Drop); });
     AddAnalyseNotificationCB(_toolbar->FilterButton(), kClick, &ZYNKWOPropManager::OnFilter);
     AddAnalyseNotificationCB(_toolbar->SwitchButton(), kClick, &ZYNKWOPropManager::SwitchMode);
-    AddAnalyseNotificationCB(_toolbar->CommitButton(), kClick, &ZYNKWOPropManager::Commit);
+    AddAnalyseNotificationCB(_toolbar->CommitButton(), kClick, [this] { Commit(Afterwards::KeepEdits); });
 }
 
 void ZYNKWOPropManager::BuildWindow(ZYNVidLayGrid& ioContent)

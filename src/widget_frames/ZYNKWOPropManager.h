@@ -106,8 +106,14 @@ private:
 
     // The buttons
 
-    /// False when it was refused or has failed; the edits are then still there.
-    bool Commit();
+    /// What the panel does with its objects once a commit is over, which decides how a failure is told.
+    enum class Afterwards {
+        KeepEdits, ///< The user stays on the objects: what was not stored is still there for another try.
+        Release,   ///< The user leaves them: what was not stored is gone.
+    };
+
+    /// False when it was refused or has failed; the edits are then still there, until the panel releases them.
+    bool Commit(Afterwards iAfterwards);
     bool CommitModifiedProxies();
     /// Gives the error that undid the commit, if the store could not keep it.
     ZYNError_var CommitTurn(TurnCommit& ioTurn);
@@ -115,7 +121,7 @@ private:
     /// Tells of a commit that stored nothing, or the edits of only some of the objects.
     void TellRefusal(const std::vector<Shown>& iEdited) const;
     /// Tells of a commit that the store failed to keep, and of the objects that it stored all the same.
-    void TellUnkept(const std::vector<Shown>& iEdited, const ZYNError& iUnkept) const;
+    void TellUnkept(const std::vector<Shown>& iEdited, const ZYNError& iUnkept, Afterwards iAfterwards) const;
     const char* OutcomeKey(bool iHadEdits) const;
     /// Shows the same objects again, as the store holds them.
     void Refresh(Edits iEdits);

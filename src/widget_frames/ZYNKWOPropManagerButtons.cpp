@@ -5,6 +5,7 @@
 
 #include "platform/application/Frame.h"
 #include "platform/plm/Collaboration.h"
+#include "platform/plm/Errors.h"
 #include "platform/system/MsgCatalog.h"
 
 #include <algorithm>
@@ -25,6 +26,23 @@ ZYNUnicodeString PartlyCommitted(const ZYNListValZYNUnicodeString& iStored, cons
     return PanelMessage("PartlyCommitted", {Join(iStored, ", "), Join(iUnstored, ", "), iWhy});
 }
 
+/// Why the store did not keep what the user will not see again: the cause alone, in the store's own words where they
+/// would invite another try.
+ZYNUnicodeString CauseOf(const ZYNError& iUnkept)
+{
+    return ZYNMsgCatalog::BuildMessage(kPLMCatalog, iUnkept.GetKey() + ".Cause", iUnkept.GetNLSParameters(),
+                                       iUnkept.GetNLSMessage());
+}
+
+/// Tells of the edits of a commit on the way out that the store did not keep, and of those that it stored all the same.
+ZYNUnicodeString NotSaved(const ZYNListValZYNUnicodeString& iStored, const ZYNListValZYNUnicodeString& iUnstored,
+                          const ZYNError& iUnkept)
+{
+    if (iStored.IsEmpty())
+        return PanelMessage("NotSavedBecause", {CauseOf(iUnkept)});
+    return PanelMessage("PartlyNotSaved", {Join(iStored, ", "), Join(iUnstored, ", "), CauseOf(iUnkept)});
+}
+
 ZYNDlgNotify::Answer DisplayBox(ZYNDlgStyle iStyle, const ZYNUnicodeString& iText)
 {
     if (!ZYNGetMainWindow())
@@ -34,7 +52,7 @@ ZYNDlgNotify::Answer DisplayBox(ZYNDlgStyle iStyle, const ZYNUnicodeString& iTex
 
 } // namespace
 
-bool ZYNKWOPropManager::Commit()
+bool ZYNKWOPropManager::Commit(Afterwards iAfterwards)
 {
     if (_toolbar->IsCommitRefused() || !_pProxyListener)
         return false;
@@ -55,7 +73,7 @@ bool ZYNKWOPropManager::Commit()
         // An object refused on the way for its own reason, such as another user's commit, keeps that reason.
         if (Failed(_pProxyListener->GetCheckStatus()))
             _pProxyListener->DisplayError();
-        TellUnkept(edited, *unkept);
+        TellUnkept(edited, *unkept, iAfterwards);
         // As when an object that it shows changes elsewhere: its values on the screen are no longer those stored.
         if (turn.IsOvertaken())
             MarkStale();
@@ -116,7 +134,8 @@ void ZYNKWOPropManager::TellRefusal(const std::vector<Shown>& iEdited) const
         Warn(cannotWrite);
 }
 
-void ZYNKWOPropManager::TellUnkept(const std::vector<Shown>& iEdited, const ZYNError& iUnkept) const
+void ZYNKWOPropManager::TellUnkept(const std::vector<Shown>& iEdited, const ZYNError& iUnkept,
+                                   Afterwards iAfterwards) const
 {
     // A box in the middle of the commit has committed what came before it.
     const ZYNPLMStore& store = ZYNPLMSession::Get().GetStore();
@@ -124,6 +143,11 @@ void ZYNKWOPropManager::TellUnkept(const std::vector<Shown>& iEdited, const ZYNE
     ZYNListValZYNUnicodeString unstored;
     for (const Shown& shown : iEdited)
         (store.IsKept(shown.object->GetPLMID().GetKey()) ? stored : unstored).Append(QuotedNameOf(shown.object));
+    // Leaving, the panel lets go of the edits whatever became of them: nothing is left to try again.
+    if (iAfterwards == Afterwards::Release) {
+        Warn(NotSaved(stored, unstored, iUnkept));
+        return;
+    }
     // What the user typed and the store did not keep stays, modified, for a commit once the store can keep it.
     if (stored.IsEmpty())
         Warn(ZYNMsgCatalog::BuildMessage(kCheckCatalog, "CommitFailedKey", {iUnkept.GetNLSMessage()}));
@@ -152,7 +176,7 @@ void ZYNKWOPropManager::SwitchMode()
 {
     const ScopedValue busy(_busy, true);
     const bool refused = _toolbar->IsCommitRefused();
-    if (!refused && HasEdits() && UserWantsCommit() && !Commit())
+    if (!refused && HasEdits() && UserWantsCommit() && !Commit(Afterwards::KeepEdits))
         return;
 
     _editionMode = !_editionMode;

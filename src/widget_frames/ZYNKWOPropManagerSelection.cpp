@@ -179,7 +179,7 @@ void ZYNKWOPropManager::SettleEdits(const ZYNIPLMComponent_var& iNextReference, 
     if (iEdits == Edits::Offer && !refused) {
         // Working on in the session, the user is not asked.
         if ((IsAuthoringObject(iNextReference) && !ShowsNavigatorObject()) || UserWantsCommit())
-            Commit();
+            Commit(Afterwards::Release);
     } else if (refused && iEdits == Edits::Offer && IsAuthoringObject(iNextReference) &&
                Failed(_pProxyListener->GetCheckStatus())) {
         _pProxyListener->DisplayError();

@@ -21,6 +21,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -731,6 +732,85 @@ TEST_F(Panel, ASearchResultThatTheStoreCannotKeepIsCommittedByASecondClick)
     Click(kCommitAllowed);
     EXPECT_THAT(_boxes.TakeTexts(), Contains(kCommitted));
     EXPECT_EQ(Stored("one", "Count"), 5);
+}
+
+/// Leaving lets go of the edits whatever became of their commit: what the store did not keep is told as lost, and why,
+/// in words that ask for no second try.
+TEST_F(Panel, EditsThatTheStoreCannotKeepOnTheWayOutAreToldAsNotSavedWithNoInvitationToTryAgain)
+{
+    const TemporaryFolder folder;
+    const ZYNUnicodeString path = OpenStoreIn(folder.Path());
+    CreatePart("one", {{"Count", 1}});
+    CreatePart("two", {{"Count", 2}});
+    struct Way
+    {
+        const char* name;
+        bool asks;
+        void (*edit)();
+        void (*leave)();
+    };
+    const Way ways[] = {
+        {"another result", true, [] { Edit("one"); }, [] { SelectResult("two"); }},
+        {"closing the panel", true, [] { Edit("one"); }, [] { Click("ClosePanel"); }},
+        {"quitting", true, [] { Edit("one"); }, [] { ZYNScreen::Get().GetMainWindow().close(), RunUntilIdle(); }},
+        // Last: once in the session, the object is edited there and no longer among the results.
+        {"another object in the session", false, [] { EditInTree("one"); }, [] { SelectInTree("two"); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        ZYNScreen::Get().GetMainWindow().show();
+        if (IsOnScreen("ClosePanel"))
+            Click("ClosePanel");
+        Open();
+        way.edit();
+        Enter("Count", "5");
+        if (way.asks)
+            _boxes.Answer("Yes");
+        {
+            const StoreWriter writer(path);
+            way.leave();
+        }
+
+        const auto notSaved =
+            AllOf(HasSubstr("Your changes to the attributes were not saved."), HasSubstr("in use by another program"),
+                  Not(HasSubstr("not committed")), Not(HasSubstr("Try again")));
+        EXPECT_THAT(_boxes.TakeTexts(),
+                    testing::Conditional(way.asks, ElementsAre(kQuestion, notSaved), ElementsAre(notSaved)));
+        EXPECT_EQ(Stored("one", "Count"), 1);
+        EXPECT_FALSE(IsOnScreen(kCommitAllowed));
+        SelectNothing();
+        EXPECT_THAT(_boxes.TakeTexts(), IsEmpty());
+    }
+}
+
+/// What a box of the commit had the store keep is told as committed, and the rest as lost.
+TEST_F(Panel, WhatABoxOfACommitOnTheWayOutKeptIsToldAsCommittedAndTheRestAsNotSaved)
+{
+    const TemporaryFolder folder;
+    OpenStoreIn(folder.Path());
+    CreatePart("one", {{"Count", 1}});
+    CreatePart("two", {{"Count", 2}});
+    EditInTree(CreateInstance("two.1", "one", "two"));
+    Enter("Count", "5");
+    Enter("Position", "3");
+
+    std::optional<FullDisk> full;
+    bool isFirst = true;
+    Logic("TestInstance").finalization = [&](ZYNPLMRuleRun&) {
+        ZYNDlgNotify::Display(ZYNGetMainWindow(), "Notice", ZYNDlgStyle::Notice, "Checked.", "Check");
+        if (std::exchange(isFirst, false))
+            full.emplace();
+    };
+    SelectInTree("one");
+    full.reset();
+
+    EXPECT_THAT(_boxes.TakeTexts(),
+                ElementsAre("Checked.", AllOf(HasSubstr("The changes to \"two\" were committed."),
+                                              HasSubstr("Your changes to the attributes of \"two.1\" were not saved."),
+                                              HasSubstr("disk I/O error"), Not(HasSubstr("not committed")))));
+    EXPECT_EQ(Stored("two", "Count"), 5);
+    EXPECT_FALSE(Stored("two.1", "Position").IsSet());
+    EXPECT_EQ(Heading(), "  one");
 }
 
 TEST_F(Panel, TheFilterBoxCanBeOpenedAgainHoweverItWasLeft)
