@@ -9,7 +9,7 @@
 /// of the main loop reach other processes together, and should the store not keep them the object gets back what it
 /// held before. A set that is refused leaves it unchanged and the reason in the last-error slot, which names it by its
 /// alias. It takes what other users commit only where it is read again (`Reload`): until then, found stale, it stays
-/// so, and whatever was read from it is never written over what they committed.
+/// so, and what was read from it is refused as stale where it would overwrite what they committed.
 class ZYNPLMAuthoringObject : public ZYNPLMObject
 {
     ZYN_DECLARE_CLASS(ZYNPLMAuthoringObject, ZYNPLMObject);

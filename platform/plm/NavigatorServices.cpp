@@ -2,8 +2,6 @@
 
 #include "platform/plm/Session.h"
 
-#include <algorithm>
-
 namespace {
 
 void AddEntries(const ZYNPLMRecord& iRecord, ZYNQELNavInfo& ioInfo)
@@ -87,11 +85,6 @@ ZYNError_var NameRefused(const ZYNListPtrZYNIPLMComponent& iComponents, ZYNError
     return iError;
 }
 
-bool IsInSession(const ZYNIPLMComponent_var& iComponent)
-{
-    return bool(As<ZYNPLMAuthoringObject>(iComponent));
-}
-
 void AnnounceWrite(const ZYNListPtrZYNIPLMComponent& iComponents)
 {
     for (const ZYNIPLMComponent_var& component : iComponents)
@@ -123,20 +116,15 @@ ZYNError_var WriteEntries(std::span<Entry> ioEntries)
     const ZYNResult<ZYNListValZYNPLMCEStamp> stamps = session.Write(changes);
     if (!stamps)
         return NameRefused(components, stamps.error);
-    // Search results are written whole by this one write, and keep the new stamps: stored at once, their caller learns
-    // whether they are kept before it tells the user so, and no stamp of a write that the store undid is ever kept.
-    if (!std::ranges::all_of(components, IsInSession))
-        if (ZYNError_var unkept = session.GetStore().CommitTurn())
-            return NameRefused(components, unkept);
+    // The caller keeps the new stamps. Stored at once, it learns whether they are kept before it tells the user so,
+    // and no stamp of a write that the store undid is ever kept, to match another user's later commit.
+    if (ZYNError_var unkept = session.GetStore().CommitTurn())
+        return NameRefused(components, unkept);
 
-    // An in-session object keeps its stamp itself, and gets the one before back should the store not keep the turn.
     int written = 0;
-    for (Entry& entry : ioEntries) {
-        if (entry.values.empty())
-            continue;
-        const ZYNPLMCEStamp& stamp = stamps.value[++written];
-        entry.stamp = IsInSession(entry.component) ? ZYNPLMCEStamp() : stamp;
-    }
+    for (Entry& entry : ioEntries)
+        if (!entry.values.empty())
+            entry.stamp = stamps.value[++written];
     AnnounceWrite(components);
     return {};
 }

@@ -111,9 +111,9 @@ public:
     static std::optional<ZYNPLMListedValues> ListAttributeValues(const ZYNIQELNavObjAttrRead_var& iReader,
                                                                  const ZYNListValZYNString& iNames);
 
-    // Each write is all or nothing, by the current user, and a part of the turn's transaction (see
-    // `ZYNPLMStore::GatherTurns`); one of search results alone commits that at once, and fails where it cannot. It
-    // gives the error that refused it, naming the object by its alias, or none. It then leaves the new stamp in
+    // Each write is all or nothing, by the current user, and commits the turn's transaction at once (see
+    // `ZYNPLMStore::CommitTurn`), so it fails where the store cannot keep it and every stamp that it gives is stored.
+    // It gives the error that refused it, naming the object by its alias, or none. It then leaves the new stamp in
     // `ioStamp`, so the entries of one object can be written one after the other under one stamp; brings the component
     // up to date; and sends `ZYNPLMAttributesModifiedNotif`. An invalid stamp is refused, except that an in-session
     // object then uses its own. Without names nothing is written.

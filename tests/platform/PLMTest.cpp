@@ -190,9 +190,7 @@ TEST_F(NavigatorTest, SeveralObjectsAreWrittenTogetherOrNotAtAll)
     EXPECT_FALSE(write());
     EXPECT_EQ(Stored("bolt", "Count"), 5);
     EXPECT_EQ(nut->GetValue("Count")->Content(), 5);
-    // The in-session object keeps its stamp itself.
-    EXPECT_THAT(stamps, ElementsAre(Record("bolt").stamp, ZYNPLMCEStamp()));
-    EXPECT_EQ(nut->GetStamp(), Record("nut").stamp);
+    EXPECT_THAT(stamps, ElementsAre(Record("bolt").stamp, Record("nut").stamp));
 }
 
 TEST_F(NavigatorTest, AnInstanceLeadsToItsReferenceAndItsOwner)
