@@ -62,7 +62,27 @@ protected:
     static std::string Heading() { return TextOf(Find<QLabel>("SelectionLabel")); }
     static std::string Refusal() { return Find(kCommitRefused).toolTip().toStdString(); }
 
+    /// In a store in a file, "two.1" of "two" with Count 5 typed on the reference and Position 3 on the instance. At
+    /// the next commit, the box of the instance's rule commits the reference's writes; the disk then cannot keep the
+    /// instance's until `_full` is reset.
+    void EditWhereABoxKeepsTheReferenceBeforeTheDiskFillsUp()
+    {
+        OpenStoreIn(_folder.emplace().Path());
+        CreatePart("one", {{"Count", 1}});
+        CreatePart("two", {{"Count", 2}});
+        EditInTree(CreateInstance("two.1", "one", "two"));
+        Enter("Count", "5");
+        Enter("Position", "3");
+        Logic("TestInstance").finalization = [this, isFirst = true](ZYNPLMRuleRun&) mutable {
+            ZYNDlgNotify::Display(ZYNGetMainWindow(), "Notice", ZYNDlgStyle::Notice, "Checked.", "Check");
+            if (std::exchange(isFirst, false))
+                _full.emplace();
+        };
+    }
+
     BlockingBoxes _boxes;
+    std::optional<TemporaryFolder> _folder;
+    std::optional<FullDisk> _full;
 };
 
 } // namespace
@@ -683,24 +703,9 @@ TEST_F(Panel, ACommitThatTheStoreCannotKeepIsToldAsNotCommittedAndKeepsTheEditsF
 
 TEST_F(Panel, WhatABoxOfTheCommitKeptBeforeTheStoreFailedIsToldAsCommitted)
 {
-    const TemporaryFolder folder;
-    OpenStoreIn(folder.Path());
-    CreatePart("one", {{"Count", 1}});
-    CreatePart("two", {{"Count", 2}});
-    EditInTree(CreateInstance("two.1", "one", "two"));
-    Enter("Count", "5");
-    Enter("Position", "3");
-
-    // The box of the instance's rule commits the reference's writes; the disk then cannot keep the instance's.
-    std::optional<FullDisk> full;
-    bool isFirst = true;
-    Logic("TestInstance").finalization = [&](ZYNPLMRuleRun&) {
-        ZYNDlgNotify::Display(ZYNGetMainWindow(), "Notice", ZYNDlgStyle::Notice, "Checked.", "Check");
-        if (std::exchange(isFirst, false))
-            full.emplace();
-    };
+    EditWhereABoxKeepsTheReferenceBeforeTheDiskFillsUp();
     Click(kCommitAllowed);
-    full.reset();
+    _full.reset();
 
     EXPECT_THAT(_boxes.TakeTexts(),
                 ElementsAre("Checked.", AllOf(HasSubstr("The changes to \"two\" were committed"),
@@ -786,23 +791,9 @@ TEST_F(Panel, EditsThatTheStoreCannotKeepOnTheWayOutAreToldAsNotSavedWithNoInvit
 /// What a box of the commit had the store keep is told as committed, and the rest as lost.
 TEST_F(Panel, WhatABoxOfACommitOnTheWayOutKeptIsToldAsCommittedAndTheRestAsNotSaved)
 {
-    const TemporaryFolder folder;
-    OpenStoreIn(folder.Path());
-    CreatePart("one", {{"Count", 1}});
-    CreatePart("two", {{"Count", 2}});
-    EditInTree(CreateInstance("two.1", "one", "two"));
-    Enter("Count", "5");
-    Enter("Position", "3");
-
-    std::optional<FullDisk> full;
-    bool isFirst = true;
-    Logic("TestInstance").finalization = [&](ZYNPLMRuleRun&) {
-        ZYNDlgNotify::Display(ZYNGetMainWindow(), "Notice", ZYNDlgStyle::Notice, "Checked.", "Check");
-        if (std::exchange(isFirst, false))
-            full.emplace();
-    };
+    EditWhereABoxKeepsTheReferenceBeforeTheDiskFillsUp();
     SelectInTree("one");
-    full.reset();
+    _full.reset();
 
     EXPECT_THAT(_boxes.TakeTexts(),
                 ElementsAre("Checked.", AllOf(HasSubstr("The changes to \"two\" were committed."),
