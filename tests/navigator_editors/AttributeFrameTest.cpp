@@ -255,6 +255,8 @@ public:
     virtual bool NeedsRefresh() const { return false; }
     /// Whether "two" is written at all; the instance's road writes only "two.1".
     virtual bool WritesTwo() const { return true; }
+    /// Whether the first try fails only after a box has kept what came before it.
+    virtual bool KeepsAtABox() const { return false; }
     /// The function is called between the write that a box of the first try kept and the failure of the rest.
     virtual void AtTheBox(std::function<void()> iThen) { _atTheBox = std::move(iThen); }
 
@@ -313,6 +315,7 @@ public:
     }
     bool NeedsRefresh() const override { return !IsEditable("Count") || IsOnScreen(kCommitRefused); }
     bool WritesTwo() const override { return _shows != Shows::Instance; }
+    bool KeepsAtABox() const override { return _shows == Shows::KeptReference; }
 
 private:
     /// The instance's rule shows a box, which commits what was written of the reference before it.
@@ -456,22 +459,28 @@ std::unique_ptr<CommitRoad> MakeRoad()
 
 std::vector<RoadCase> RoadCases()
 {
-    const std::vector<std::pair<const char*, std::function<std::unique_ptr<CommitRoad>()>>> roads = {
+    struct Road
+    {
+        const char* name;
+        std::function<std::unique_ptr<CommitRoad>()> make;
+        /// A box that keeps part of the commit comes after a refusal of the reference.
+        bool isRefusable = true;
+    };
+    const Road roads[] = {
         {"PanelOnTheReference", MakeRoad<PanelCommitRoad, Shows::Reference>},
         {"PanelOnTheInstance", MakeRoad<PanelCommitRoad, Shows::Instance>},
-        {"PanelWhereABoxKeptTheReference", MakeRoad<PanelCommitRoad, Shows::KeptReference>},
+        {"PanelWhereABoxKeptTheReference", MakeRoad<PanelCommitRoad, Shows::KeptReference>, false},
         {"PanelOnTheSearchResult", MakeRoad<PanelCommitRoad, Shows::SearchResult>},
         {"FrameModel", MakeRoad<ModelCommitRoad>},
         {"ListOfProxies", MakeRoad<ListCommitRoad>},
         {"ClassicPages", MakeRoad<ClassicCommitRoad>},
     };
     std::vector<RoadCase> cases;
-    for (const auto& [name, make] : roads) {
-        cases.push_back({name, make, FirstTry::Unkept, true});
-        cases.push_back({name, make, FirstTry::Unkept, false});
-        if (std::string_view(name) != "PanelWhereABoxKeptTheReference")
-            cases.push_back({name, make, FirstTry::Refused, false});
-    }
+    for (const Road& road : roads)
+        for (const FirstTry first : {FirstTry::Unkept, FirstTry::Refused})
+            for (const bool other : {true, false})
+                if (first == FirstTry::Unkept || road.isRefusable)
+                    cases.push_back({road.name, road.make, first, other});
     return cases;
 }
 
@@ -499,23 +508,25 @@ TEST_P(CommitRoadTest, TheNextTryNeverOverwritesAnotherUsersCommit)
         theirs = iCount;
     };
 
+    // Where a box keeps part of the first try, the other user commits while it is open, before the rest fails.
+    const bool commitsAtTheBox = road.other && way->KeepsAtABox();
     std::optional<FullDisk> full;
     if (road.first == FirstTry::Refused) {
         commitAsOther(9);
         way->Commit();
     } else {
         way->AtTheBox([&] {
-            if (road.other)
+            if (commitsAtTheBox)
                 commitAsOther(8);
             full.emplace();
         });
-        if (std::string_view(road.road) != "PanelWhereABoxKeptTheReference")
+        if (!way->KeepsAtABox())
             full.emplace();
         way->Commit();
         full.reset();
     }
     RunUntilIdle();
-    if (road.other && !theirs)
+    if (road.other && !commitsAtTheBox)
         commitAsOther(8);
 
     const std::vector<std::string> told = way->Retry();
