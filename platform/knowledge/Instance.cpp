@@ -167,6 +167,7 @@ ZYNStatus ZYNIInstance::AddExtensionType(const ZYNIType_var& iType)
 
 ZYNIInstance_var ZYNIInstance::CreateVolatileCopy(const ZYNIType_var& iType, bool iWithExtensions) const
 {
+    OnCopied();
     ZYNIInstance_var copy = Make<ZYNIInstance>(iType ? iType : _type, _name);
     copy->SetScale(GetScale());
     if (iWithExtensions)

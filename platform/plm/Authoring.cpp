@@ -1,6 +1,7 @@
 #include "platform/plm/Authoring.h"
 
 #include "platform/plm/Session.h"
+#include "platform/plm/Space.h"
 
 namespace {
 
@@ -38,6 +39,22 @@ ZYNStatus ZYNPLMAuthoringObject::AcceptWrite(const ZYNAttributeInfos& iAttribute
         return ZYNError::GetReturn(ZYNErrorType::Critical, NameIn(stamps.error));
     SetStamp(stamps.value[1]);
     return S_OK;
+}
+
+void ZYNPLMAuthoringObject::TakeWrite(const ZYNPLMValues& iValues, const ZYNPLMCEStamp& iStamp)
+{
+    const ZYNIPLMComponent_var self(this); // a listener may drop the last handle
+    ZYNPLMRecord record = GetRecord();
+    for (const auto& [name, value] : iValues)
+        record.values.insert_or_assign(name, value);
+    record.stamp = iStamp;
+    Take(record);
+    ZYNPLMSpaceServices::GetResolutionSpace(ZYNPLMSpaceServices::Zyn3DSpace).Redraw(self);
+}
+
+ZYNError_var ZYNPLMAuthoringObject::Refresh()
+{
+    return _isCopied ? ZYNPLMSession::Get().Read(GetPLMID().GetKey()).error : Reload();
 }
 
 ZYNList<ZYNPLMAuthoringObject_var> ZYNIPLMNavReference::ListChildren(ZYNPLMCoreKind iKind) const

@@ -9,7 +9,9 @@
 /// of the main loop reach other processes together, and should the store not keep them the object gets back what it
 /// held before. A set that is refused leaves it unchanged and the reason in the last-error slot, which names it by its
 /// alias. It takes what other users commit only where it is read again (`Reload`): until then, found stale, it stays
-/// so, and what was read from it is refused as stale where it would overwrite what they committed.
+/// so, and what was read from it is refused as stale where it would overwrite what they committed. So nothing else
+/// that this process does reads it again under the eyes of what was read from it: a write of the navigator's services
+/// gives it only what was written (`TakeWrite`), and the scene leaves the values that were copied from it (`Refresh`).
 class ZYNPLMAuthoringObject : public ZYNPLMObject
 {
     ZYN_DECLARE_CLASS(ZYNPLMAuthoringObject, ZYNPLMObject);
@@ -23,11 +25,22 @@ class ZYNPLMAuthoringObject : public ZYNPLMObject
     bool IsComplete() const { return _completed || !Is(ZYNPLMFact::kLoadedOnDemand); }
     void MarkComplete() { _completed = true; }
 
+    /// After a write of this process under the stamp that it holds: it takes the values written, and the stamp that
+    /// the write gave, and is drawn again. What the store holds besides is what it held, so it reads nothing.
+    void TakeWrite(const ZYNPLMValues& iValues, const ZYNPLMCEStamp& iStamp);
+    /// As `Reload`, for the scene; but where values were copied from it, they and the stamp that they were read under
+    /// stay as they are, so that what holds the copy cannot commit it over another user's commit. Fails all the same
+    /// where the store cannot give it.
+    [[nodiscard]] ZYNError_var Refresh();
+
 protected:
     ZYNStatus AcceptWrite(const ZYNAttributeInfos& iAttribute, const ZYNDatum& iValue) override;
+    void OnCopied() const override { _isCopied = true; }
 
 private:
     bool _completed = false;
+    // Whoever copied its values keeps them: a proxy or a frame model, which writes them back through it.
+    mutable bool _isCopied = false;
 };
 
 using ZYNPLMAuthoringObject_var = ZYNHandle<ZYNPLMAuthoringObject>;

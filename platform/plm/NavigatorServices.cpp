@@ -2,6 +2,8 @@
 
 #include "platform/plm/Session.h"
 
+#include <map>
+
 namespace {
 
 void AddEntries(const ZYNPLMRecord& iRecord, ZYNQELNavInfo& ioInfo)
@@ -85,10 +87,33 @@ ZYNError_var NameRefused(const ZYNListPtrZYNIPLMComponent& iComponents, ZYNError
     return iError;
 }
 
-void AnnounceWrite(const ZYNListPtrZYNIPLMComponent& iComponents)
+/// In-session objects by id.
+using Takers = std::map<ZYNString, ZYNPLMAuthoringObject_var, std::less<>>;
+
+/// The in-session objects that hold the stamps that their changes are to be written under, and so take what is
+/// written. One that holds another is behind the store, where its caller read the object after another user's commit
+/// maybe: reading it again would bring that commit in under the eyes of what was read from it. So it stays as it was
+/// read, and what was read from it is refused as stale.
+Takers FindTakers(const ZYNList<ZYNPLMChange>& iChanges)
 {
+    Takers takers;
+    for (const ZYNPLMChange& change : iChanges)
+        if (ZYNPLMAuthoringObject_var object = ZYNPLMSession::Get().FindLoaded(change.id);
+            object && object->GetStamp() == change.stamp)
+            takers.emplace(change.id, std::move(object));
+    return takers;
+}
+
+/// After the write: the in-session objects take what was written of them, and the navigator objects read themselves
+/// again.
+void AnnounceWrite(const ZYNListPtrZYNIPLMComponent& iComponents, const ZYNList<ZYNPLMChange>& iChanges,
+                   const ZYNListValZYNPLMCEStamp& iStamps, const Takers& iTakers)
+{
+    for (int i = 1; i <= iChanges.Size(); ++i)
+        if (const auto taker = iTakers.find(iChanges[i].id); taker != iTakers.end())
+            taker->second->TakeWrite(iChanges[i].values, iStamps[i]);
     for (const ZYNIPLMComponent_var& component : iComponents)
-        if (const auto object = As<ZYNPLMObject>(component))
+        if (const auto object = As<ZYNPLMObject>(component); object && !As<ZYNPLMAuthoringObject>(component))
             object->Reload();
     ZYNPLMSession::Get().GetAttributeEvents().DispatchCallbacks(ZYNPLMAttributesModifiedNotif(iComponents));
 }
@@ -113,6 +138,7 @@ ZYNError_var WriteEntries(std::span<Entry> ioEntries)
         return {};
 
     ZYNPLMSession& session = ZYNPLMSession::Get();
+    const auto takers = FindTakers(changes);
     const ZYNResult<ZYNListValZYNPLMCEStamp> stamps = session.Write(changes);
     if (!stamps)
         return NameRefused(components, stamps.error);
@@ -125,7 +151,7 @@ ZYNError_var WriteEntries(std::span<Entry> ioEntries)
     for (Entry& entry : ioEntries)
         if (!entry.values.empty())
             entry.stamp = stamps.value[++written];
-    AnnounceWrite(components);
+    AnnounceWrite(components, changes, stamps.value, takers);
     return {};
 }
 

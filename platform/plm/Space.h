@@ -64,7 +64,8 @@ public:
 /// Asks for objects of the session, and for those behind some occurrences, at a level.
 struct ZYNPLMSceneCompletionQuery
 {
-    /// The profile that leaves alone what has reached the level; any other reads every object again.
+    /// The profile that leaves alone what has reached the level; any other reads every object again, as far as
+    /// `ZYNPLMAuthoringObject::Refresh` does.
     static constexpr const char* kUpgrade = "Upgrade";
 
     ZYNListValZYNPLMID objects;
@@ -76,7 +77,8 @@ struct ZYNPLMSceneCompletionQuery
 class ZYNPLMSceneCompletionServices
 {
 public:
-    /// Brings the objects up to date and to the level. It stops, and fails, at one that the space does not find or
+    /// Brings the objects up to date, but for the values that were copied from them (see
+    /// `ZYNPLMAuthoringObject::Refresh`), and to the level. It stops, and fails, at one that the space does not find or
     /// the store cannot give.
     static ZYNStatus SwitchAndRefresh(const ZYNPLMSceneCompletionQuery& iQuery);
 };

@@ -6,6 +6,10 @@
 #include "tests/support/Sheet.h"
 #include "widget_frames/ZYNPLMAttributesCmd.h"
 
+#include "platform/plm/NavigatorServices.h"
+#include "platform/plm/PathElement.h"
+#include "platform/plm/Space.h"
+
 #include <gmock/gmock.h>
 
 using testing::AllOf;
@@ -434,10 +438,11 @@ struct RoadCase
     bool other;
 };
 
-class CommitRoadTest : public ApplicationTest, public testing::WithParamInterface<RoadCase>
+/// "one" and "two", with "two.1" in "one", in a store in a file that another user writes too.
+class TwoPartsTest : public ApplicationTest
 {
 protected:
-    CommitRoadTest()
+    TwoPartsTest()
     {
         CreatePart("one", {{"Count", 1}});
         CreatePart("two", {{"Count", 2}});
@@ -448,6 +453,9 @@ protected:
     TemporaryFolder _folder;
     ZYNUnicodeString _path = OpenStoreIn(_folder.Path());
 };
+
+class CommitRoadTest : public TwoPartsTest, public testing::WithParamInterface<RoadCase>
+{};
 
 using Shows = PanelCommitRoad::Shows;
 
@@ -539,4 +547,99 @@ TEST_P(CommitRoadTest, TheNextTryNeverOverwritesAnotherUsersCommit)
     if (way->WritesTwo() && !way->NeedsRefresh()) {
         EXPECT_THAT(told, Contains(HasSubstr("\"two\" has been changed since it was read")));
     }
+}
+
+namespace {
+
+/// What else than a refresh could read "two" again in the session once another user has committed it.
+enum class ReadAgain {
+    ByAWrite,      ///< A command writes its notes through the navigator's services, under the stamp that it just read.
+    ByACompletion, ///< Loaded on demand, it is completed as its occurrence in the tree is displayed.
+};
+
+struct HeldCase
+{
+    const char* road;
+    std::function<std::unique_ptr<CommitRoad>()> make;
+    ReadAgain by;
+    /// Whether another user commits "two" first.
+    bool other;
+};
+
+class HeldValuesTest : public TwoPartsTest, public testing::WithParamInterface<HeldCase>
+{
+protected:
+    static void WriteNotesAsACommand()
+    {
+        const ZYNPLMAuthoringObject_var two = Load("two");
+        const auto mask = ZYNQELNavToolbox::BuildQELNavMask(two->GetPLMID().GetType(), ZYNPLMLookUp::Edition);
+        ZYNPLMCEStamp stamp = ZYNQELNavGenericServices::GetPLMInfo(two, *mask).stamp;
+        EXPECT_FALSE(ZYNPLMNavPropertiesServices::SetPLMInfo(two, ZYNListValZYNString{"Notes"},
+                                                             {ZYNIQynParmFactory::CreateString("", "checked")}, stamp));
+    }
+
+    static void DisplayInTheTree()
+    {
+        const auto path = Make<ZYNPathElement>(ZYNListValZYNBaseUnknown_var{Occurrence("one"), Occurrence("two.1")});
+        ZYNBaseUnknown_var reference;
+        ZYNBaseUnknown_var instance;
+        ZYNPLMFrameServices::GetObjectToDisplay(path.Get(), InOut(reference), InOut(instance));
+        ASSERT_EQ(ZYNPLMComponentServicesProtected::GetCompletionLevel(Load("two")), ZYNPLMCompletionLevel::Complete);
+    }
+};
+
+std::vector<HeldCase> HeldCases()
+{
+    std::vector<HeldCase> cases;
+    for (const ReadAgain by : {ReadAgain::ByAWrite, ReadAgain::ByACompletion})
+        for (const bool other : {true, false}) {
+            cases.push_back({"FrameModel", MakeRoad<ModelCommitRoad>, by, other});
+            cases.push_back({"ListOfProxies", MakeRoad<ListCommitRoad>, by, other});
+        }
+    return cases;
+}
+
+std::string HeldCaseName(const testing::TestParamInfo<HeldCase>& iInfo)
+{
+    const HeldCase& held = iInfo.param;
+    return std::string(held.road) + (held.by == ReadAgain::ByAWrite ? "_ByAWrite" : "_ByACompletion") +
+           (held.other ? "AfterAnotherUsersCommit" : "WithNobodyElse");
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, HeldValuesTest, testing::ValuesIn(HeldCases()), HeldCaseName);
+
+} // namespace
+
+/// Only a refresh brings another user's commit into an object of the session: whatever holds values read from it
+/// before is told by name, and commits nothing over it. With nobody else in between, it commits.
+TEST_P(HeldValuesTest, NoHolderOfOlderValuesCommitsOverAnotherUsersCommit)
+{
+    const HeldCase& held = GetParam();
+    if (held.by == ReadAgain::ByACompletion) {
+        SetFact("two", ZYNPLMFact::kLoadedOnDemand);
+        RunUntilIdle();
+    }
+    const std::unique_ptr<CommitRoad> way = held.make();
+    way->Edit(3);
+    if (held.other)
+        WriteAsOtherIn(_path, "two", {{"Count", 9}});
+
+    if (held.by == ReadAgain::ByAWrite)
+        WriteNotesAsACommand();
+    else
+        DisplayInTheTree();
+    RunUntilIdle();
+
+    const std::vector<std::string> told = way->Commit();
+    RunUntilIdle();
+    if (held.by == ReadAgain::ByAWrite) {
+        EXPECT_EQ(Stored("two", "Notes"), "checked");
+    }
+    if (!held.other) {
+        EXPECT_THAT(told, IsEmpty());
+        EXPECT_EQ(Stored("two", "Count"), 3);
+        return;
+    }
+    EXPECT_THAT(told, Contains(HasSubstr("\"two\" has been changed since it was read")));
+    EXPECT_EQ(Stored("two", "Count"), 9);
 }
