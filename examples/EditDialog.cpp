@@ -24,7 +24,7 @@ ZYNStatus EditDialog::Open(const ZYNIPLMComponent_var& iComponent)
 
 void EditDialog::OnOK()
 {
-    // Checked first, a valid object is not written while one of its extensions is refused.
-    if (_pages->CheckModel() == S_OK && _pages->CheckandCommitModel() == S_OK)
+    // It checks the object and its extensions before it writes any of them.
+    if (_pages->CheckandCommitModel() == S_OK)
         Discard();
 }

@@ -30,15 +30,29 @@ ZYNListValZYNString ModifiedAttributesOf(ZYNPLMFrameModel& ioModel)
     return names;
 }
 
-ZYNListValZYNIQynParm_var ValuesOf(ZYNPLMFrameModel& ioModel, const ZYNListValZYNString& iNames)
+/// What one write takes from the models.
+struct ModifiedValues
 {
+    ZYNListValZYNString names;
     ZYNListValZYNIQynParm_var values;
-    for (const ZYNString& name : iNames) {
+};
+
+/// Adds the model's modified values, but for those of attributes that only its proxy has, which the store does not
+/// keep. Gives whether it added any.
+bool AddModifiedValues(ZYNPLMFrameModel& ioModel, ModifiedValues& ioValues)
+{
+    const ZYNIInstance_var proxy = ProxyOf(ioModel);
+    bool added = false;
+    for (const ZYNString& name : ModifiedAttributesOf(ioModel)) {
+        if (proxy && proxy->HasDynamicAttribute(name))
+            continue;
         ZYNIQynParm_var value;
         ioModel.GetPLMAttrValue(name, value);
-        values.Append(value);
+        ioValues.names.Append(name);
+        ioValues.values.Append(value);
+        added = true;
     }
-    return values;
+    return added;
 }
 
 ZYNPLMProxyListener* ListenerOf(const ZYNPLMFrameModel& iModel)
@@ -188,23 +202,24 @@ void ForgetChangesIfReadOnly(const EditedComponents& iEdited, bool iInUse)
             ZYNPLMProxyListener::TakeModifiedAttributes(ProxyOf(*edited.model));
 }
 
-ZYNStatus WriteModifiedAttributes(const EditedComponent& iEdited, ZYNPLMCEStamp& ioStamp)
+ZYNStatus WriteModifiedAttributes(const EditedComponents& iEdited, ZYNPLMCEStamp& ioStamp)
 {
-    const auto& [component, model] = iEdited;
-    const ZYNListValZYNString names = ModifiedAttributesOf(*model);
-    if (names.IsEmpty())
+    ModifiedValues modified;
+    ZYNList<ZYNPLMFrameModel_var> written;
+    for (const EditedComponent& edited : iEdited)
+        if (edited.model && AddModifiedValues(*edited.model, modified))
+            written.Append(edited.model);
+    if (written.IsEmpty())
         return S_FALSE;
 
-    const ZYNIInstance_var proxy = ProxyOf(*model);
-    const ZYNError_var refusal =
-        proxy ? ZYNPLMNavPropertiesServices::SetPLMInfo(component, proxy, names, ioStamp)
-              : ZYNPLMNavPropertiesServices::SetPLMInfo(component, names, ValuesOf(*model, names), ioStamp);
-    if (refusal)
+    if (const ZYNError_var refusal = ZYNPLMNavPropertiesServices::SetPLMInfo(iEdited[iEdited.Size()].component,
+                                                                             modified.names, modified.values, ioStamp))
         return ZYNError::GetReturn(ZYNErrorType::Critical, refusal);
 
     // A model that stays on the screen would write them again at its next commit, or have it refused as stale.
-    if (ZYNPLMProxyListener* const listener = ListenerOf(*model))
-        listener->ResetModifiedAttributes(proxy);
+    for (const ZYNPLMFrameModel_var& model : written)
+        if (ZYNPLMProxyListener* const listener = ListenerOf(*model))
+            listener->ResetModifiedAttributes(ProxyOf(*model));
     return S_OK;
 }
 
@@ -220,21 +235,21 @@ ZYNStatus CheckModels(const EditedComponents& iEdited, const char* iCatalog)
     return review.GetResult();
 }
 
-ZYNStatus CheckAndCommitModels(const EditedComponents& iEdited, const char* iCatalog,
-                               const std::function<ZYNStatus(int iPosition)>& iCommit, ErrorRows iRows)
+ZYNStatus CheckAndCommitModels(const EditedComponents& iEdited, const char* iCatalog, ZYNPLMCEStamp& ioStamp,
+                               ErrorRows iRows)
 {
     if (iEdited.IsEmpty())
         return E_FAIL;
 
     Review review(iEdited, iCatalog, iRows);
-    for (int position = 1; position <= iEdited.Size(); ++position) {
-        const EditedComponent& edited = iEdited[position];
-        if (!edited.model || review.Check(edited) != S_OK || ModifiedAttributesOf(*edited.model).IsEmpty())
-            continue;
+    for (const EditedComponent& edited : iEdited)
+        if (edited.model)
+            review.Check(edited);
+    if (review.GetResult() != S_OK)
+        return review.GetResult();
 
-        ZYNError::ZYNCleanLastError();
-        if (const ZYNStatus status = iCommit(position); Failed(status))
-            review.NoteFailedCommit(edited, status);
-    }
+    ZYNError::ZYNCleanLastError();
+    if (const ZYNStatus status = WriteModifiedAttributes(iEdited, ioStamp); Failed(status))
+        review.NoteFailedCommit(iEdited[iEdited.Size()], status);
     return review.GetResult();
 }

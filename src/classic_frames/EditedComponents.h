@@ -4,8 +4,6 @@
 
 #include "platform/plm/Component.h"
 
-#include <functional>
-
 // What the frames that edit a component together with its extensions do alike. Each has its own catalog, with the
 // same keys.
 
@@ -33,8 +31,10 @@ void CoverExtensions(ZYNPLMFrameModel& ioModel);
 /// or may not be edited, is nothing to commit.
 void ForgetChangesIfReadOnly(const EditedComponents& iEdited, bool iInUse);
 
-/// Writes the model's modified attributes into the component; `S_FALSE` when it has none. A refusal is the last error.
-ZYNStatus WriteModifiedAttributes(const EditedComponent& iEdited, ZYNPLMCEStamp& ioStamp);
+/// Writes the modified attributes of all the models in one write into the last component, all or none; `S_FALSE`
+/// when none has any. The values of an object's extensions are its own, so the object takes them with its own.
+/// A refusal is the last error; otherwise the models are no longer modified.
+ZYNStatus WriteModifiedAttributes(const EditedComponents& iEdited, ZYNPLMCEStamp& ioStamp);
 
 /// Checks the models in turn, up to the first that answers `E_FAIL`, and shows what is wrong in an error panel.
 /// Gives the first code that is not `S_OK`; `E_FAIL` for an empty list.
@@ -43,8 +43,8 @@ ZYNStatus CheckModels(const EditedComponents& iEdited, const char* iCatalog);
 /// Whether the panel's rows begin with the alias of their component.
 enum class ErrorRows { Named, Unnamed };
 
-/// Checks all the models in the same way, and calls `iCommit` with the position of each that is valid and modified.
-/// A commit that fails counts as a code, and the last error that it leaves is shown.
-ZYNStatus CheckAndCommitModels(const EditedComponents& iEdited, const char* iCatalog,
-                               const std::function<ZYNStatus(int iPosition)>& iCommit,
+/// Checks all the models in the same way, without stopping at one that fails. Only when every one is valid does it
+/// write them, together (`WriteModifiedAttributes`): one user action is stored whole or not at all. A write that
+/// fails is the result, and its error is shown once, on the row of the last component.
+ZYNStatus CheckAndCommitModels(const EditedComponents& iEdited, const char* iCatalog, ZYNPLMCEStamp& ioStamp,
                                ErrorRows iRows = ErrorRows::Named);

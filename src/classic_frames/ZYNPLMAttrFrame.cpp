@@ -111,16 +111,14 @@ ZYNStatus ZYNPLMAttrFrame::CheckModel()
 
 ZYNStatus ZYNPLMAttrFrame::CheckandCommitModel()
 {
-    return CheckAndCommitModels(_edited, kCatalog, [this](int iPosition) {
-        return CommitModel(_edited[iPosition].component.Get(), &ModelOf(_edited[iPosition]));
-    });
+    return CheckAndCommitModels(_edited, kCatalog, _stamp);
 }
 
 ZYNStatus ZYNPLMAttrFrame::CommitModel(ZYNIPLMComponent* iComponent, ZYNPLMProxyFrameModel* iModel)
 {
     if (!iComponent || !iModel)
         return E_INVALIDARG;
-    const ZYNStatus status = WriteModifiedAttributes({iComponent, iModel}, _stamp);
+    const ZYNStatus status = WriteModifiedAttributes({{iComponent, iModel}}, _stamp);
     return status == S_FALSE ? E_FAIL : status;
 }
 

@@ -32,7 +32,8 @@ public:
     /// Shows what is wrong with the models in an error panel, and gives the first code that is not `S_OK`.
     /// Fails without models.
     ZYNStatus CheckModel();
-    /// The same, and commits each model that is valid and modified. A commit that fails counts as a code.
+    /// The same, without stopping at a model that fails. Once every model is valid, commits the modified ones
+    /// together, all or none; a commit that fails counts as a code.
     ZYNStatus CheckandCommitModel();
 
 protected:

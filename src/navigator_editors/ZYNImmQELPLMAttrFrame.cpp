@@ -211,24 +211,19 @@ ZYNStatus ZYNImmQELPLMAttrFrame::CheckModel()
 
 ZYNStatus ZYNImmQELPLMAttrFrame::CheckandCommitModel()
 {
-    return CheckAndCommitModels(ListEdited(), kCatalog, [this](int iPosition) {
-        const bool isObject = iPosition > _extensions.Size();
-        return CommitModel(GetModified(iPosition).Get(), (isObject ? _mainModel : _extensions[iPosition].model).Get());
-    });
+    return CheckAndCommitModels(ListEdited(), kCatalog, _stamp);
 }
 
 ZYNStatus ZYNImmQELPLMAttrFrame::UpDateModel()
 {
-    const EditedComponents edited = ListEdited();
-    const auto write = [&](int iPosition) { return WriteModifiedAttributes(edited[iPosition], _stamp); };
-    return CheckAndCommitModels(edited, kCatalog, write, ErrorRows::Unnamed);
+    return CheckAndCommitModels(ListEdited(), kCatalog, _stamp, ErrorRows::Unnamed);
 }
 
 ZYNStatus ZYNImmQELPLMAttrFrame::CommitModel(ZYNIPLMComponent* iComponent, ZYNPLMMetaDataFrameModel* iModel)
 {
     if (!iComponent || !iModel)
         return E_INVALIDARG;
-    const ZYNStatus status = WriteModifiedAttributes({iComponent, iModel->GetWorkingModel()}, _stamp);
+    const ZYNStatus status = WriteModifiedAttributes({{iComponent, iModel->GetWorkingModel()}}, _stamp);
     return Failed(status) ? status : S_OK;
 }
 

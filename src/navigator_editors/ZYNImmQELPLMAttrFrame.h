@@ -26,9 +26,10 @@ class ZYN_EXPORT ZYNImmQELPLMAttrFrame : public ZYNDlgFrame
     /// Shows what is wrong with the models in an error panel, and gives the first code that is not `S_OK`.
     /// Fails without models.
     ZYNStatus CheckModel();
-    /// The same, and has `CommitModel` write each model that is valid. A write that fails counts as a code.
+    /// The same, without stopping at a model that fails. Once every model is valid, writes them all together into the
+    /// object, all or none; a write that fails counts as a code.
     ZYNStatus CheckandCommitModel();
-    /// The same, but it writes them itself, and the panel's rows do not name their objects.
+    /// The same, but the panel's rows do not name their objects.
     virtual ZYNStatus UpDateModel();
     /// Writes the model's modified attributes, if it has any, into the component. A refusal is the last error.
     virtual ZYNStatus CommitModel(ZYNIPLMComponent* iComponent, ZYNPLMMetaDataFrameModel* iModel);

@@ -135,7 +135,7 @@ TEST_F(ComponentTabsTest, AValidObjectDoesNotHideItsInvalidExtension)
     RunUntilIdle();
     EXPECT_THAT(ShownErrors(), ElementsAre(AllOf(HasSubstr("Colour"), HasSubstr("mandatory"))));
     EXPECT_EQ(Stored("bolt", "Colour"), "red");
-    EXPECT_EQ(Stored("bolt", "Name"), "Hex bolt");
+    EXPECT_EQ(Stored("bolt", "Name"), "bolt");
     EXPECT_EQ(_tabs->CheckModel(), E_FAIL);
 }
 

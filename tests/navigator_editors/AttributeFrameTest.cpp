@@ -1,3 +1,4 @@
+#include "classic_frames/ZYNPLMAttrFrame.h"
 #include "core/TurnCommit.h"
 #include "core/ZYNPLMFrameServices.h"
 #include "navigator_editors/ZYNImmQELPLMAttrFrame.h"
@@ -11,6 +12,10 @@
 #include "platform/plm/Space.h"
 
 #include <gmock/gmock.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using testing::AllOf;
 using testing::Contains;
@@ -235,6 +240,252 @@ TEST_F(NavigatorFrameSavingInAFile, AModelIsNeverSavedOverWhatAnotherUserCommitt
         RunUntilIdle();
     }
     EXPECT_EQ(Stored("bolt", "Count"), 9);
+}
+
+namespace {
+
+/// A classic frame on the screen that checks and commits an object with its extensions at one OK.
+class ClassicOK
+{
+public:
+    virtual ~ClassicOK() = default;
+
+    virtual ZYNStatus Show(const ZYNIPLMComponent_var& iObject) = 0;
+    /// The field of the attribute, on the screen.
+    virtual QWidget& Field(std::string_view iAttribute) = 0;
+    virtual ZYNStatus Commit() = 0;
+};
+
+/// The frame of the property sheet, in either attribute edition.
+class NavigatorFrameOK : public ClassicOK
+{
+public:
+    using Operation = ZYNStatus (ZYNImmQELPLMAttrFrame::*)();
+
+    NavigatorFrameOK(Operation iCommit, bool iOlder)
+        : _older("ForceOldAttributeEdition", iOlder ? "1" : nullptr), _isOlder(iOlder), _commit(iCommit)
+    {
+        _dialog->Attach4Sides(_frame);
+        _dialog->SetVisibility(ZYNDlgVisibility::Shown);
+    }
+
+    ZYNStatus Show(const ZYNIPLMComponent_var& iObject) override
+    {
+        return _frame->SetPLMObject(iObject.Get(), /*iCheckInSession=*/true, /*iCreation=*/false);
+    }
+    QWidget& Field(std::string_view iAttribute) override
+    {
+        return FindField(_isOlder ? "zone" + std::string(iAttribute) : std::string(iAttribute));
+    }
+    ZYNStatus Commit() override { return std::invoke(_commit, _frame); }
+
+private:
+    ScopedVariable _older;
+    bool _isOlder;
+    Operation _commit;
+    ZYNDlgDialog* _dialog = new ZYNDlgDialog(ZYNGetMainWindow(), "Dialog");
+    ZYNImmQELPLMAttrFrame* _frame = new ZYNImmQELPLMAttrFrame(_dialog);
+};
+
+/// The tab container, with a page for the object and one for its extension.
+class PagesOK : public ClassicOK
+{
+public:
+    PagesOK() { _dialog->SetVisibility(ZYNDlgVisibility::Shown); }
+
+    ZYNStatus Show(const ZYNIPLMComponent_var& iObject) override
+    {
+        return _tabs->SetPLMComponent(iObject.Get(), /*iCheckInSession=*/true, /*iCreation=*/false);
+    }
+    QWidget& Field(std::string_view iAttribute) override
+    {
+        _tabs->SetSelectedPage(iAttribute == "Colour" ? 1 : 0);
+        RunUntilIdle();
+        return FindField(iAttribute);
+    }
+    ZYNStatus Commit() override { return _tabs->CheckandCommitModel(); }
+
+private:
+    ZYNDlgDialog* _dialog = new ZYNDlgDialog(ZYNGetMainWindow(), "Dialog");
+    ZYNPLMAttrFrame* _tabs = new ZYNPLMAttrFrame(_dialog);
+};
+
+/// What stands in the way of the OK.
+enum class Obstacle {
+    Check,           ///< The object's own check refuses its Count; its extension is valid.
+    FullDisk,        ///< The store cannot keep anything.
+    BusyStore,       ///< Another program holds the store past the wait.
+    FullAfterAWrite, ///< The disk fills up as soon as the store has kept a write.
+};
+
+struct ClassicOKCase
+{
+    const char* road;
+    std::function<std::unique_ptr<ClassicOK>()> make;
+    Obstacle obstacle;
+};
+
+/// Bolt with its coating, in a store in a file: Colour "red" and Count 1 stored.
+class ClassicOKTest : public ApplicationTest,
+                      public ZYNEventSubscriber,
+                      public testing::WithParamInterface<ClassicOKCase>
+{
+protected:
+    ClassicOKTest()
+    {
+        CreatePart("bolt", {{"Colour", "red"}, {"Count", 1}}, {"TestCoating"});
+        RunUntilIdle();
+    }
+
+    /// Commits once, with the obstacle in the way; gives the result and what the user was told.
+    std::pair<ZYNStatus, std::vector<std::string>> CommitAgainst(ClassicOK& ioOK, Obstacle iObstacle)
+    {
+        std::optional<FullDisk> full;
+        std::optional<StoreWriter> writer;
+        if (iObstacle == Obstacle::FullDisk)
+            full.emplace();
+        if (iObstacle == Obstacle::BusyStore)
+            writer.emplace(_path);
+        if (iObstacle == Obstacle::FullAfterAWrite)
+            AddCallback(Session().GetAttributeEvents(), kEventOf<ZYNPLMAttributesModifiedNotif>, [&] {
+                if (!full)
+                    full.emplace();
+            });
+
+        const ZYNStatus status = ioOK.Commit();
+        RunUntilIdle();
+        RemoveAllCallbacks();
+        full.reset();
+        writer.reset();
+        return {status, TakeErrors()};
+    }
+
+    BlockingBoxes _boxes;
+    TemporaryFolder _folder;
+    ZYNUnicodeString _path = OpenStoreIn(_folder.Path());
+};
+
+std::vector<ClassicOKCase> ClassicOKCases()
+{
+    using Operation = NavigatorFrameOK::Operation;
+    const auto navigatorFrame = [](Operation iCommit, bool iOlder) {
+        return [=] { return std::make_unique<NavigatorFrameOK>(iCommit, iOlder); };
+    };
+    const std::pair<const char*, std::function<std::unique_ptr<ClassicOK>()>> roads[] = {
+        {"CheckAndCommit", navigatorFrame(&ZYNImmQELPLMAttrFrame::CheckandCommitModel, false)},
+        {"Update", navigatorFrame(&ZYNImmQELPLMAttrFrame::UpDateModel, false)},
+        {"OlderCheckAndCommit", navigatorFrame(&ZYNImmQELPLMAttrFrame::CheckandCommitModel, true)},
+        {"Pages", [] { return std::make_unique<PagesOK>(); }},
+    };
+    std::vector<ClassicOKCase> cases;
+    for (const auto& [road, make] : roads)
+        for (const Obstacle obstacle :
+             {Obstacle::Check, Obstacle::FullDisk, Obstacle::BusyStore, Obstacle::FullAfterAWrite})
+            cases.push_back({road, make, obstacle});
+    return cases;
+}
+
+std::string ClassicOKName(const testing::TestParamInfo<ClassicOKCase>& iInfo)
+{
+    constexpr const char* kObstacles[] = {"Check", "FullDisk", "BusyStore", "FullAfterAWrite"};
+    return std::string(iInfo.param.road) + "_" + kObstacles[static_cast<int>(iInfo.param.obstacle)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, ClassicOKTest, testing::ValuesIn(ClassicOKCases()), ClassicOKName);
+
+} // namespace
+
+/// The object and its extension are stored together or not at all, as the result says, and a failure is told once.
+/// Once the obstacle is gone, the next OK stores both in one write.
+TEST_P(ClassicOKTest, OneOKIsStoredWholeOrNotAtAllAndToldOnce)
+{
+    const Obstacle obstacle = GetParam().obstacle;
+    const std::unique_ptr<ClassicOK> ok = GetParam().make();
+    ASSERT_EQ(ok->Show(Navigate("bolt")), S_OK);
+    RunUntilIdle();
+    Enter(ok->Field("Colour"), "blue");
+    Enter(ok->Field("Count"), obstacle == Obstacle::Check ? "-1" : "4");
+    const std::int64_t writes = Record("bolt").stamp.GetCount();
+
+    const auto [status, told] = CommitAgainst(*ok, obstacle);
+    const bool stored = status == S_OK;
+    EXPECT_TRUE(!stored || obstacle == Obstacle::FullAfterAWrite);
+    EXPECT_EQ(Stored("bolt", "Colour"), ZYNDatum(stored ? "blue" : "red"));
+    EXPECT_EQ(Stored("bolt", "Count"), stored ? 4 : 1);
+    EXPECT_EQ(Record("bolt").stamp.GetCount(), writes + (stored ? 1 : 0));
+    if (stored) {
+        EXPECT_THAT(told, IsEmpty());
+        return;
+    }
+    const char* const reason = obstacle == Obstacle::Check       ? kNegativeCount
+                               : obstacle == Obstacle::BusyStore ? "in use by another program"
+                                                                 : "I/O error";
+    EXPECT_THAT(told, ElementsAre(HasSubstr(reason)));
+
+    if (obstacle == Obstacle::Check)
+        Enter(ok->Field("Count"), "4");
+    EXPECT_EQ(ok->Commit(), S_OK);
+    RunUntilIdle();
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_EQ(Stored("bolt", "Colour"), "blue");
+    EXPECT_EQ(Stored("bolt", "Count"), 4);
+    EXPECT_EQ(Record("bolt").stamp.GetCount(), writes + 1);
+}
+
+namespace {
+
+/// Bolt with its coating, in a store in a file, which a process of its own commits through the property sheet's
+/// frame, and which is killed as soon as the store has kept a write.
+class KilledClassicCommitTest : public ApplicationTest, public ZYNEventSubscriber
+{
+protected:
+    KilledClassicCommitTest()
+    {
+        EXPECT_FALSE(Session().OpenStore(_path));
+        CreatePart("bolt", {{"Colour", "red"}, {"Count", 1}}, {"TestCoating"});
+        RunUntilIdle();
+        // The connection must not cross into the writer, which opens the file itself.
+        EXPECT_FALSE(Session().OpenStore(_folder.Path() + "/elsewhere.store"));
+    }
+
+    [[noreturn]] void CommitUntilTheFirstWriteIsKept()
+    {
+        if (Session().OpenStore(_path))
+            _exit(2);
+        auto* const dialog = new ZYNDlgDialog(ZYNGetMainWindow(), "Dialog");
+        auto* const frame = new ZYNImmQELPLMAttrFrame(dialog);
+        dialog->Attach4Sides(frame);
+        dialog->SetVisibility(ZYNDlgVisibility::Shown);
+        if (Failed(frame->SetPLMObject(Navigate("bolt").Get(), /*iCheckInSession=*/true, /*iCreation=*/false)))
+            _exit(3);
+        RunUntilIdle();
+        Enter("Colour", "blue");
+        Enter("Count", "4");
+        AddCallback(Session().GetAttributeEvents(), kEventOf<ZYNPLMAttributesModifiedNotif>,
+                    [] { std::raise(SIGKILL); });
+        frame->CheckandCommitModel();
+        _exit(4);
+    }
+
+    TemporaryFolder _folder;
+    ZYNUnicodeString _path = _folder.Path() + "/objects.store";
+};
+
+} // namespace
+
+TEST_F(KilledClassicCommitTest, AnOKThatIsKilledOnceAWriteIsKeptLeavesTheObjectAndItsExtensionWhollyOldOrWhollyNew)
+{
+    const pid_t writer = fork();
+    ASSERT_NE(writer, -1);
+    if (writer == 0)
+        CommitUntilTheFirstWriteIsKept();
+    int status = 0;
+    waitpid(writer, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself: " << WEXITSTATUS(status);
+
+    const ZYNPLMValues values = ZYNPLMStore::Open(_path).Require()->Read("bolt").Require().values;
+    const bool isNew = values.at("Colour") == ZYNDatum("blue");
+    EXPECT_EQ(values.at("Count"), ZYNDatum(isNew ? 4 : 1));
 }
 
 namespace {
