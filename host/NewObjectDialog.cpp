@@ -146,6 +146,8 @@ void NewObjectDialog::OnOK()
 
     if (error)
         return ShowRefusal(error);
+    // Its destruction waits for the box, which must not stand above a dialog that shows the older number.
+    SetVisibility(ZYNDlgVisibility::Hidden);
     Discard();
     if (notice)
         ZYNDlgNotify::Display(ZYNGetMainWindow(), "Notice", ZYNDlgStyle::Notice, *notice, GetTitle());
