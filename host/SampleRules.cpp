@@ -27,7 +27,7 @@ ZYNResult<bool> IsTaken(const ZYNUnicodeString& iPartNumber)
     return {.value = !holders.value.IsEmpty(), .error = holders.error};
 }
 
-/// The first number from the count of stored objects on that no stored object has. Starting from the count keeps
+/// The first number, from the count of stored objects on, that no stored object has. Starting from the count keeps
 /// the numbers growing as parts are added.
 ZYNResult<ZYNUnicodeString> NextFreePartNumber()
 {
