@@ -3,6 +3,7 @@
 #include "classic_frames/ZYNDlgMetaDataFrame.h"
 #include "core/ZYNPLMFrameServices.h"
 #include "host/HostWindow.h"
+#include "host/SampleRules.h"
 
 #include "platform/application/ErrorPanel.h"
 #include "platform/application/Frame.h"
@@ -138,14 +139,18 @@ bool NewObjectDialog::IsInitialised() const
 void NewObjectDialog::OnOK()
 {
     CloseRefusal();
+    std::optional<ZYNUnicodeString> notice;
     ZYNError_var error = Finalise();
     if (!error)
-        error = Create();
+        error = Create(notice);
 
     if (error)
-        ShowRefusal(error);
-    else
-        Discard();
+        return ShowRefusal(error);
+    // Its destruction waits for the box, which must not stand above a dialog that shows the older number.
+    SetVisibility(ZYNDlgVisibility::Hidden);
+    Discard();
+    if (notice)
+        ZYNDlgNotify::Display(ZYNGetMainWindow(), "Notice", ZYNDlgStyle::Notice, *notice, GetTitle());
 }
 
 ZYNError_var NewObjectDialog::Finalise()
@@ -159,7 +164,7 @@ ZYNError_var NewObjectDialog::Finalise()
     return findings ? findings : Make<ZYNError>("Refused", kName);
 }
 
-ZYNError_var NewObjectDialog::Create()
+ZYNError_var NewObjectDialog::Create(std::optional<ZYNUnicodeString>& oNotice)
 {
     ZYNIInstance_var object;
     _frame->GetInstance(object);
@@ -168,12 +173,21 @@ ZYNError_var NewObjectDialog::Create()
         record.version = {.major = "A", .minor = "1"};
 
     ZYNPLMSession& session = ZYNPLMSession::Get();
+    ZYNPLMStore& store = session.GetStore();
+    // Another host may have stored a part with the number shown since the dialog opened. From here to the commit
+    // none can, so the number that is found free stays free.
+    if (ZYNError_var unkept = store.OpenTurn())
+        return unkept;
+    ZYNResult<std::optional<ZYNUnicodeString>> claim = ClaimPartNumber(record);
+    if (!claim)
+        return claim.error;
     const ZYNResult<ZYNString> id = session.Create(record);
     if (!id)
         return id.error;
     // It exists only once the store keeps it. Until then the dialog stays, with what the user typed, for another try.
-    if (const ZYNError_var unkept = session.GetStore().CommitTurn())
+    if (ZYNError_var unkept = store.CommitTurn())
         return unkept;
+    oNotice = std::move(claim.value);
     // The object exists now, even if it cannot be read back at once: a refusal would have the user create it twice.
     static_cast<void>(_window.Select(id.value));
     return {};

@@ -9,7 +9,8 @@ class ZYNDlgMetaDataFrame;
 class ZYNPLMManagementErrorDlg;
 
 /// Creates an object: the user chooses its type and fills in its attributes in Brindlemark's creation frame.
-/// OK stores it and selects it in the window, or stays open and says why it cannot.
+/// OK stores it and selects it in the window, and tells of a part number that had to change, or stays open and says why
+/// it cannot.
 class NewObjectDialog final : public ZYNDlgDialog
 {
     ZYN_DECLARE_RESOURCE(NewObjectDialog, ZYNDlgDialog);
@@ -36,7 +37,8 @@ private:
     void OnTypeSelected();
     void OnOK();
     ZYNError_var Finalise();
-    ZYNError_var Create();
+    /// Stores the object, and gives what the user is to be told once the dialog has closed.
+    ZYNError_var Create(std::optional<ZYNUnicodeString>& oNotice);
     void ShowRefusal(const ZYNError_var& iError);
     void CloseRefusal();
 

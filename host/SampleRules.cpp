@@ -7,22 +7,57 @@
 
 namespace {
 
+constexpr const char* kCatalog = "SampleRules";
+constexpr const char* kPartNumber = "PartNumber";
+constexpr const char* kPartNumberPrefix = "HW-";
 constexpr int kFirstPartNumber = 1000;
 constexpr double kMilligramsPerKilogram = 1e6;
 constexpr double kUsualSafetyFactor = 1.5;
 
 ZYNUnicodeString Message(std::string_view iKey, const ZYNListValZYNUnicodeString& iParameters = {})
 {
-    return ZYNMsgCatalog::BuildMessage("SampleRules", iKey, iParameters);
+    return ZYNMsgCatalog::BuildMessage(kCatalog, iKey, iParameters);
+}
+
+/// Whether a stored object has that part number.
+ZYNResult<bool> IsTaken(const ZYNUnicodeString& iPartNumber)
+{
+    const ZYNResult<ZYNListValZYNString> holders =
+        ZYNPLMSession::Get().GetStore().ListHolding(kPartNumber, iPartNumber);
+    return {.value = !holders.value.IsEmpty(), .error = holders.error};
+}
+
+/// The first number, from the count of stored objects on, that no stored object has. Starting from the count keeps
+/// the numbers growing as parts are added.
+ZYNResult<ZYNUnicodeString> NextFreePartNumber()
+{
+    const ZYNResult<ZYNListValZYNString> stored = ZYNPLMSession::Get().GetStore().ListObjects();
+    if (!stored)
+        return {.error = stored.error};
+    for (int number = kFirstPartNumber + stored.value.Size();; ++number) {
+        const ZYNUnicodeString partNumber = kPartNumberPrefix + ZYNUnicodeString::BuildFromNum(number);
+        const ZYNResult<bool> taken = IsTaken(partNumber);
+        if (!taken)
+            return {.error = taken.error};
+        if (!taken.value)
+            return {.value = partNumber};
+    }
 }
 
 void GivePartNumber(ZYNPLMRuleRun& ioRun)
 {
-    // Nothing ever leaves the store, so its count gives a number that no stored object has.
-    const ZYNResult<ZYNListValZYNString> stored = ZYNPLMSession::Get().GetStore().ListObjects();
-    if (!stored)
-        return ioRun.Fail(stored.error->GetNLSMessage());
-    ioRun.Set("PartNumber", "HW-" + ZYNUnicodeString::BuildFromNum(kFirstPartNumber + stored.value.Size()));
+    const ZYNResult<ZYNUnicodeString> partNumber = NextFreePartNumber();
+    if (!partNumber)
+        return ioRun.Fail(partNumber.error->GetNLSMessage());
+    ioRun.Set(kPartNumber, partNumber.value);
+}
+
+/// Whether users may type the part number of an object of that type, which then is theirs rather than the rules'.
+bool IsTypedByUsers(const ZYNString& iType)
+{
+    const ZYNIType_var type = ZYNGlobalFunctions::GetTypeDictionary().FindType(iType);
+    const std::optional<ZYNAttributeInfos> attribute = type ? type->FindAttribute(kPartNumber) : std::nullopt;
+    return attribute && attribute->IsWritable();
 }
 
 /// The mass in kilograms, to the milligram, of the volume at the density; none unless both are above zero. It is not
@@ -67,6 +102,26 @@ void RequireSupplier(ZYNPLMRuleRun& ioRun)
 ZYNPLMLogic GetItemRules()
 {
     return {.initialization = GivePartNumber};
+}
+
+ZYNResult<std::optional<ZYNUnicodeString>> ClaimPartNumber(ZYNPLMRecord& ioRecord)
+{
+    const auto given = ioRecord.values.find(kPartNumber);
+    const ZYNUnicodeString partNumber = given == ioRecord.values.end() ? ZYNUnicodeString() : given->second.ToText();
+    if (partNumber.IsEmpty())
+        return {};
+    const ZYNResult<bool> taken = IsTaken(partNumber);
+    if (!taken || !taken.value)
+        return {.error = taken.error};
+
+    const ZYNResult<ZYNUnicodeString> free = NextFreePartNumber();
+    if (!free)
+        return {.error = free.error};
+    if (IsTypedByUsers(ioRecord.type))
+        return {.error =
+                    Make<ZYNError>("PartNumberTaken", kCatalog, ZYNListValZYNUnicodeString{partNumber, free.value})};
+    given->second = free.value;
+    return {.value = Message("PartNumberGiven", {partNumber, free.value})};
 }
 
 ZYNPLMLogic GetPartRules()

@@ -60,13 +60,20 @@ ZYNListValZYNString ListStored(const ZYNUnicodeString& iFile)
     return Require(ZYNPLMSession::Get().GetStore().ListObjects(), iFile);
 }
 
-void FillNewStore(const DataFile& iData, const ZYNUnicodeString& iFile)
+/// Fills an empty store with the objects of the data file of that name.
+void FillNewStore(const DataFile& iData, const ZYNUnicodeString& iDataName, const ZYNUnicodeString& iFile)
 {
     if (!ListStored(iFile).IsEmpty())
         return;
 
+    ZYNPLMSession& session = ZYNPLMSession::Get();
+    ZYNResult<ZYNListValZYNString> created = session.CreateAll(iData.objects);
+    // Committed before anything is shown, or the window would show objects that the store may yet fail to keep.
+    // Undone, they leave the store empty, and a later start fills it.
+    if (const ZYNError_var unkept = session.GetStore().CommitTurn())
+        Refuse("the objects of " + iDataName +
+               " cannot be stored now, and a later start stores them: " + unkept->GetNLSMessage());
     // Another host that is starting may have come first, which is just as good.
-    ZYNResult<ZYNListValZYNString> created = ZYNPLMSession::Get().CreateAll(iData.objects);
     if (!created && ListStored(iFile).IsEmpty())
         Require(std::move(created), iFile);
 }
@@ -110,7 +117,7 @@ Workspace Workspace::Open(const Options& iOptions)
     if (!iOptions.select.IsEmpty())
         CheckId(iOptions.select, firstIds, store);
     OpenStore(store, defaultStore);
-    FillNewStore(data, store);
+    FillNewStore(data, FromQt(QFileInfo(ToQt(dataFile)).fileName()), store);
 
     for (const ZYNString& id : data.productTree)
         if (const auto root = As<ZYNIPLMNavReference>(Require(session.Load(id), store)))

@@ -8,7 +8,8 @@
 struct Workspace
 {
     /// Reads the data file, opens the store in the session and fills it when it is new. Throws `std::runtime_error`
-    /// with the message for the user; a fault in the data file or an unknown id leaves the store untouched.
+    /// with the message for the user; a fault in the data file or an unknown id leaves the store untouched, and a new
+    /// store that cannot keep the objects stays empty.
     static Workspace Open(const Options& iOptions);
 
     /// The data file's, without its folder and extension.

@@ -541,3 +541,14 @@ ZYNResult<ZYNListValZYNString> ZYNPLMStore::ListVersions(std::string_view iId) c
                          ReadGuard(*_database, iId).number);
     });
 }
+
+ZYNResult<ZYNListValZYNString> ZYNPLMStore::ListHolding(std::string_view iAttribute, std::string_view iText) const
+{
+    return Transact(*_database, Role::Reader, [&] {
+        return ReadTexts(
+            *_database,
+            "SELECT id FROM object WHERE number IN (SELECT object FROM value "
+            "WHERE section = ? AND name = ? AND position = 0 AND kind = ? AND content = ?) ORDER BY number",
+            kAttributes, iAttribute, kText, iText);
+    });
+}

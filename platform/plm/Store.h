@@ -76,6 +76,10 @@ public:
     /// After a write that the open turn holds: the function brings back what the write changed outside the store.
     /// It is called should the store not keep the turn, the latest first, and forgotten once the turn is committed.
     void WhenUndone(std::function<void()> iUndo);
+    /// Opens the turn's transaction now, unless it is open, rather than at the turn's first write: until the turn is
+    /// committed no other process writes, so what is read in between still holds when the turn writes. Gives the
+    /// error that refuses the rest of the action, if any. A store that does not gather turns opens nothing.
+    [[nodiscard]] ZYNError_var OpenTurn();
     /// Commits the turn's writes now, if there are any, rather than once the turn ends; so a caller that is about to
     /// tell the user that the action's writes are stored learns whether they are. Gives the error that undid them
     /// instead, after the functions of `WhenUndone` have been called.
@@ -111,6 +115,8 @@ public:
     ZYNResult<ZYNListValZYNString> ListAggregated(std::string_view iOwner) const;
     /// The objects of that one's family, itself included.
     ZYNResult<ZYNListValZYNString> ListVersions(std::string_view iId) const;
+    /// Those whose attribute holds that text.
+    ZYNResult<ZYNListValZYNString> ListHolding(std::string_view iAttribute, std::string_view iText) const;
 
 private:
     /// The writes of one user action, from the first to its end.
@@ -131,9 +137,6 @@ private:
     /// Does a write in one transaction, a part of the turn's if it gathers turns; gives its value or why it failed.
     template <class Work>
     auto Change(Work iWork);
-    /// Before a write: opens the turn's transaction, and the action, if it gathers turns and none is open. Gives the
-    /// error of the action's failure, if any.
-    ZYNError_var OpenTurn();
     /// After a write that the turn holds.
     void NoteWritten(const ZYNList<ZYNPLMChange>& iChanges);
     /// Commits the turn, if one is open.

@@ -22,6 +22,12 @@ protected:
     static QWidget& Dialog() { return Find("NewObjectDialog"); }
     static void PressButton(std::string_view iName) { Click(FindField(iName, &Dialog())); }
     static ZYNListValZYNString StoredIds() { return World::Session().GetStore().ListObjects().value; }
+    /// The text of that attribute of the object that was stored last.
+    static std::string LastStored(std::string_view iAttribute)
+    {
+        const ZYNListValZYNString ids = StoredIds();
+        return World::Stored(ids[ids.Size()], iAttribute).ToText().CStr();
+    }
 
     static ZYNString LightOf(const std::string& iAttribute)
     {
@@ -98,6 +104,69 @@ TEST_F(NewObjectTest, ACreationThatTheStoreCannotKeepIsRefusedWithWhatWasTyped)
     EXPECT_FALSE(IsOnScreen("NewObjectDialog"));
     EXPECT_THAT(SelectedIn("SearchResults"), ElementsAre("Washer"));
     EXPECT_EQ(StoredIds().Size(), before.Size() + 1);
+}
+
+TEST_F(NewObjectTest, APartNumberThatAnotherHostGaveMeanwhileMakesWayForAFreeOneThatTheUserIsToldOf)
+{
+    const ZYNUnicodeString store = Home().Path() + "/store.db";
+    Start({"--store", store});
+    BlockingBoxes boxes;
+    const auto createAsOther = [&](const std::string& iPartNumber) {
+        const ZYNPLMRecord part{.type = "Part", .values = {{"Name", "Bracket"}, {"PartNumber", iPartNumber.c_str()}}};
+        ZYNPLMStore::Open(store).Require()->Create({part}).Require();
+    };
+
+    // Another host stores a part with the number that the dialog shows, and one with the next.
+    Click("New");
+    Choose("NewType", "Part");
+    Enter("Name", "Washer");
+    const std::string shown = TextOf("PartNumber");
+    const int next = std::stoi(shown.substr(shown.find('-') + 1)) + 1;
+    createAsOther(shown);
+    createAsOther("HW-" + std::to_string(next));
+    PressButton("OK");
+    EXPECT_FALSE(IsOnScreen("NewObjectDialog"));
+    EXPECT_EQ(LastStored("Name"), "Washer");
+    const std::string given = LastStored("PartNumber");
+    EXPECT_EQ(given, "HW-" + std::to_string(next + 1));
+    EXPECT_THAT(boxes.TakeTexts(), ElementsAre(AllOf(HasSubstr(shown), HasSubstr(given))));
+    EXPECT_THAT(SelectedIn("SearchResults"), ElementsAre("Washer"));
+
+    // One that is still free at OK is stored as shown, without a word.
+    Click("New");
+    Choose("NewType", "Part");
+    Enter("Name", "Spacer");
+    const std::string free = TextOf("PartNumber");
+    PressButton("OK");
+    EXPECT_EQ(LastStored("Name"), "Spacer");
+    EXPECT_EQ(LastStored("PartNumber"), free);
+    EXPECT_NE(free, given);
+    EXPECT_THAT(boxes.TakeTexts(), IsEmpty());
+}
+
+TEST_F(NewObjectTest, APartNumberThatTheUserTypedAndAnotherObjectHasIsRefusedWithWhatWasTyped)
+{
+    const std::string data = R"({"types": [{"name": "Plate", "parent": "QELReference", "rules": "item", "attributes": [
+        {"name": "Name", "mandatory": true, "identifier": true}, {"name": "PartNumber"}]}],
+        "objects": [{"id": "base", "type": "Plate", "values": {"Name": "Base plate", "PartNumber": "HW-0100"}}]})";
+    Start({"--data", Home().Write("plates.json", data)});
+    BlockingBoxes boxes;
+    const ZYNListValZYNString before = StoredIds();
+    Click("New");
+    Enter("Name", "Shim");
+    Enter("PartNumber", "HW-0100");
+    PressButton("OK");
+    EXPECT_THAT(ShownErrors(), ElementsAre(AllOf(HasSubstr("HW-0100"), HasSubstr("HW-1001"))));
+    EXPECT_TRUE(IsOnScreen("NewObjectDialog"));
+    EXPECT_EQ(TextOf("Name"), "Shim");
+    EXPECT_EQ(TextOf("PartNumber"), "HW-0100");
+    EXPECT_EQ(StoredIds(), before);
+
+    Enter("PartNumber", "HW-0101");
+    PressButton("OK");
+    EXPECT_FALSE(IsOnScreen("NewObjectDialog"));
+    EXPECT_EQ(LastStored("PartNumber"), "HW-0101");
+    EXPECT_THAT(boxes.TakeTexts(), IsEmpty());
 }
 
 TEST_F(NewObjectTest, CancelCreatesNothing)

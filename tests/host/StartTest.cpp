@@ -6,8 +6,10 @@
 
 #include <filesystem>
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 using testing::ThrowsMessage;
 
 namespace {
@@ -140,4 +142,34 @@ TEST_F(HostTest, EachDataFileHasADefaultStoreOfItsOwn)
     EXPECT_EQ(World::Stored("b", "Width"), ZYNDatum(0.009));
     EXPECT_TRUE(World::Navigate("b")->Is(ZYNPLMFact::kEmbedded));
     EXPECT_TRUE(std::filesystem::exists((Home().Path() + "/data/Brindlemark/boxes.db").View()));
+}
+
+TEST_F(HostTest, AStartWhoseObjectsTheStoreCannotKeepSaysSoAndALaterStartStoresThem)
+{
+    // Laid out and empty, as a host leaves it that could not fill it.
+    const ZYNUnicodeString store = Home().Path() + "/store.db";
+    ASSERT_TRUE(ZYNPLMStore::Open(store));
+    UseOlderJournal(store);
+    const auto storedIds = [&] { return ZYNPLMStore::Open(store).Require()->ListObjects().Require(); };
+
+    // Another program reads the store: in the older journal mode, where a commit waits for it, then, once an open
+    // that had the store to itself switched it to the log, on a full disk.
+    for (const bool diskIsFull : {false, true}) {
+        {
+            const StoreReader reader(store);
+            std::optional<FullDisk> full;
+            if (diskIsFull)
+                full.emplace();
+            EXPECT_THAT([&] { Start({"--store", store}); },
+                        RefusedWith("the objects of hand-winch.json cannot be stored now, and a later start stores "
+                                    "them: The store " +
+                                    store + (diskIsFull ? " failed" : " is in use by another program")))
+                << diskIsFull;
+        }
+        EXPECT_TRUE(storedIds().IsEmpty()) << diskIsFull;
+    }
+
+    Start({"--store", store});
+    EXPECT_THAT(RowsOf("ProductTree"), Contains(StartsWith("Hand winch")));
+    EXPECT_TRUE(storedIds().Contains("winch"));
 }

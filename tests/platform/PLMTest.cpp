@@ -7,6 +7,7 @@
 #include "platform/plm/Services.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include <chrono>
 
@@ -306,6 +307,22 @@ TEST_F(FailingStoreTest, AProgramThatOnlyReadsMakesNoCommitWait)
     EXPECT_FALSE(CommitTurn());
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     EXPECT_EQ(Stored("bolt", "Count"), 2);
+}
+
+TEST_F(FailingStoreTest, ATurnOpenedAheadOfItsWritesKeepsOtherProgramsFromWritingUntilItIsCommitted)
+{
+    const auto otherCanWrite = [&] {
+        sqlite3* connection = nullptr;
+        sqlite3_open(_path.CStr(), &connection);
+        const bool canWrite =
+            sqlite3_exec(connection, "BEGIN IMMEDIATE; ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_close(connection);
+        return canWrite;
+    };
+    ASSERT_FALSE(Session().GetStore().OpenTurn());
+    EXPECT_FALSE(otherCanWrite());
+    EXPECT_FALSE(CommitTurn());
+    EXPECT_TRUE(otherCanWrite());
 }
 
 TEST_F(FailingStoreTest, WhileAnotherProgramWritesTheActionWaitsOnceAndIsRefusedWhole)

@@ -218,6 +218,13 @@ void Run(sqlite3* ioConnection, const std::string& iSql)
 
 } // namespace
 
+void UseOlderJournal(const ZYNUnicodeString& iPath)
+{
+    sqlite3* const connection = Connect(iPath);
+    Run(connection, "PRAGMA journal_mode = DELETE");
+    sqlite3_close(connection);
+}
+
 StoreReader::StoreReader(const ZYNUnicodeString& iPath) : _connection(Connect(iPath))
 {
     Run(_connection, "BEGIN; SELECT count(*) FROM object");

@@ -121,6 +121,9 @@ private:
     sqlite3* _connection = nullptr;
 };
 
+/// Takes the store in that file back to the older mode, with a rollback journal, as an earlier version left it.
+void UseOlderJournal(const ZYNUnicodeString& iPath);
+
 /// Another process that holds the store's write lock while it lives: a write here waits for it, then gives up.
 class StoreWriter
 {
