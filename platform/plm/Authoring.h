@@ -2,6 +2,8 @@
 
 #include "platform/plm/Component.h"
 
+#include <optional>
+
 // The objects that are loaded in the session, and the occurrences that the product tree shows of them.
 // `ZYNPLMSession::Load` makes them. A relation that leads nowhere gives an empty handle.
 
@@ -23,11 +25,18 @@ class ZYNPLMAuthoringObject : public ZYNPLMObject
     bool IsComplete() const { return _completed || !Is(ZYNPLMFact::kLoadedOnDemand); }
     void MarkComplete() { _completed = true; }
 
+    /// Whether this process has learnt that another user committed the object since it was read, as a write under its
+    /// stamp was refused as stale or a failed action found it so. Reading it again (`Reload`) ends it.
+    bool IsKnownOvertaken() const { return _overtakenStamp && *_overtakenStamp == GetStamp(); }
+    void NoteOvertaken() { _overtakenStamp = GetStamp(); }
+
 protected:
     ZYNStatus AcceptWrite(const ZYNAttributeInfos& iAttribute, const ZYNDatum& iValue) override;
 
 private:
     bool _completed = false;
+    /// The stamp that it was found overtaken under.
+    std::optional<ZYNPLMCEStamp> _overtakenStamp;
 };
 
 using ZYNPLMAuthoringObject_var = ZYNHandle<ZYNPLMAuthoringObject>;
