@@ -766,9 +766,9 @@ TEST_F(Panel, ASearchResultThatTheStoreCannotKeepIsCommittedByASecondClick)
     EXPECT_EQ(Stored("one", "Count"), 5);
 }
 
-/// Leaving lets go of the edits whatever became of their commit: what the store did not keep is told as lost, and why,
-/// in words that ask for no second try.
-TEST_F(Panel, EditsThatTheStoreCannotKeepOnTheWayOutAreToldAsNotSavedWithNoInvitationToTryAgain)
+/// Leaving lets go of the edits whatever became of their commit: what the store did not keep, or refused as stale, is
+/// told as lost, and why, in words that ask for no second try; a search result as well as an object in the session.
+TEST_F(Panel, EditsThatAreNotStoredOnTheWayOutAreToldAsNotSavedWithNoInvitationToTryAgain)
 {
     const TemporaryFolder folder;
     const ZYNUnicodeString path = OpenStoreIn(folder.Path());
@@ -788,30 +788,39 @@ TEST_F(Panel, EditsThatTheStoreCannotKeepOnTheWayOutAreToldAsNotSavedWithNoInvit
         // Last: once in the session, the object is edited there and no longer among the results.
         {"another object in the session", false, [] { EditInTree("one"); }, [] { SelectInTree("two"); }},
     };
-    for (const Way& way : ways) {
-        SCOPED_TRACE(way.name);
-        ZYNScreen::Get().GetMainWindow().show();
-        if (IsOnScreen("ClosePanel"))
-            Click("ClosePanel");
-        Open();
-        way.edit();
-        Enter("Count", "5");
-        if (way.asks)
-            _boxes.Answer("Yes");
-        {
-            const StoreWriter writer(path);
-            way.leave();
-        }
+    for (int theirs = 10; const Way& way : ways) {
+        // Stale last: the object in the session then needs a refresh.
+        for (const bool isStale : {false, true}) {
+            SCOPED_TRACE(std::string(way.name) + (isStale ? ", stale" : ", busy"));
+            ZYNScreen::Get().GetMainWindow().show();
+            if (IsOnScreen("ClosePanel"))
+                Click("ClosePanel");
+            Open();
+            way.edit();
+            const ZYNDatum before = Stored("one", "Count");
+            Enter("Count", "5");
+            if (way.asks)
+                _boxes.Answer("Yes");
+            if (isStale) {
+                WriteAsOtherIn(path, "one", {{"Count", ++theirs}});
+                way.leave();
+            } else {
+                const StoreWriter writer(path);
+                way.leave();
+            }
 
-        const auto notSaved =
-            AllOf(HasSubstr("Your changes to the attributes were not saved."), HasSubstr("in use by another program"),
-                  Not(HasSubstr("not committed")), Not(HasSubstr("Try again")));
-        EXPECT_THAT(_boxes.TakeTexts(),
-                    testing::Conditional(way.asks, ElementsAre(kQuestion, notSaved), ElementsAre(notSaved)));
-        EXPECT_EQ(Stored("one", "Count"), 1);
-        EXPECT_FALSE(IsOnScreen(kCommitAllowed));
-        SelectNothing();
-        EXPECT_THAT(_boxes.TakeTexts(), IsEmpty());
+            const auto notSaved =
+                AllOf(HasSubstr("Your changes to the attributes were not saved.\n"),
+                      HasSubstr(isStale ? "\"one\" has been changed since it was read." : "in use by another program"),
+                      Not(HasSubstr("not committed")), Not(HasSubstr("Try again")), Not(HasSubstr("Refresh it")));
+            EXPECT_THAT(_boxes.TakeTexts(),
+                        testing::Conditional(way.asks, ElementsAre(kQuestion, notSaved), ElementsAre(notSaved)));
+            EXPECT_THAT(TakeErrors(), IsEmpty());
+            EXPECT_EQ(Stored("one", "Count"), isStale ? ZYNDatum(theirs) : before);
+            EXPECT_FALSE(IsOnScreen(kCommitAllowed));
+            SelectNothing();
+            EXPECT_THAT(_boxes.TakeTexts(), IsEmpty());
+        }
     }
 }
 
