@@ -1,5 +1,6 @@
 #include "platform/plm/Authoring.h"
 
+#include "platform/plm/Errors.h"
 #include "platform/plm/Session.h"
 #include "platform/plm/Space.h"
 
@@ -35,8 +36,11 @@ ZYNStatus ZYNPLMAuthoringObject::AcceptWrite(const ZYNAttributeInfos& iAttribute
 
     const ZYNPLMChange change{.id = GetPLMID().GetKey(), .stamp = GetStamp(), .values = {{iAttribute.Name(), iValue}}};
     const ZYNResult<ZYNListValZYNPLMCEStamp> stamps = ZYNPLMSession::Get().Write({change});
-    if (!stamps)
+    if (!stamps) {
+        if (stamps.error->GetKey() == ZYNPLMErrorKey::kStale)
+            NoteOvertaken();
         return ZYNError::GetReturn(ZYNErrorType::Critical, NameIn(stamps.error));
+    }
     SetStamp(stamps.value[1]);
     return S_OK;
 }

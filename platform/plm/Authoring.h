@@ -2,6 +2,8 @@
 
 #include "platform/plm/Component.h"
 
+#include <optional>
+
 // The objects that are loaded in the session, and the occurrences that the product tree shows of them.
 // `ZYNPLMSession::Load` makes them. A relation that leads nowhere gives an empty handle.
 
@@ -32,6 +34,10 @@ class ZYNPLMAuthoringObject : public ZYNPLMObject
     /// stay as they are, so that what holds the copy cannot commit it over another user's commit. Fails all the same
     /// where the store cannot give it.
     [[nodiscard]] ZYNError_var Refresh();
+    /// Whether this process has learnt that another user committed the object since it was read, as a write under its
+    /// stamp was refused as stale or a failed action found it so. Reading it again (`Reload`) ends it.
+    bool IsKnownOvertaken() const { return _overtakenStamp && *_overtakenStamp == GetStamp(); }
+    void NoteOvertaken() { _overtakenStamp = GetStamp(); }
 
 protected:
     ZYNStatus AcceptWrite(const ZYNAttributeInfos& iAttribute, const ZYNDatum& iValue) override;
@@ -41,6 +47,8 @@ private:
     bool _completed = false;
     // Whoever copied its values keeps them: a proxy or a frame model, which writes them back through it.
     mutable bool _isCopied = false;
+    /// The stamp that it was found overtaken under.
+    std::optional<ZYNPLMCEStamp> _overtakenStamp;
 };
 
 using ZYNPLMAuthoringObject_var = ZYNHandle<ZYNPLMAuthoringObject>;

@@ -1,6 +1,7 @@
 #include "core/TurnCommit.h"
 
 #include "core/InternalAttributes.h"
+#include "core/Proxy.h"
 
 #include "platform/knowledge/AttributeServices.h"
 #include "platform/plm/Session.h"
@@ -27,14 +28,18 @@ bool IsRefusedOnItsOwn(const ZYNPLMProxyListener& iListener, const ZYNIInstance_
     return false;
 }
 
-/// Whether another user has committed the object since it was read: it holds the stamp that it was read under.
-bool IsReadBeforeAnotherCommit(const ZYNIPLMComponent_var& iObject)
+/// Whether another user has committed the object since the proxy's values were read: an in-session object holds the
+/// stamp that they were read under, and the proxy of a search result keeps it.
+bool IsReadBeforeAnotherCommit(const ZYNIPLMComponent_var& iObject, const ZYNIInstance_var& iProxy)
 {
-    const auto inSession = As<ZYNPLMAuthoringObject>(iObject);
-    if (!inSession)
+    const auto object = As<ZYNPLMObject>(iObject);
+    if (!object)
         return false;
-    const ZYNResult<ZYNPLMRecord> stored = ZYNPLMSession::Get().GetStore().Read(inSession->GetPLMID().GetKey());
-    return stored && stored.value.stamp != inSession->GetStamp();
+    const auto inSession = As<ZYNPLMAuthoringObject>(object);
+    const ZYNPLMCEStamp read =
+        inSession ? inSession->GetStamp() : ZYNPLMCEStamp::Unstream(TextOf(iProxy, Internal::kStreamedCEStamp));
+    const ZYNResult<ZYNPLMRecord> stored = ZYNPLMSession::Get().GetStore().Read(object->GetPLMID().GetKey());
+    return stored && read.IsValid() && stored.value.stamp != read;
 }
 
 } // namespace
@@ -74,7 +79,9 @@ ZYNError_var TurnCommit::Commit()
             edits.listener->ResetModifiedAttributes(edits.proxy);
         else
             Restore(edits, *unkept);
-        if (IsReadBeforeAnotherCommit(edits.object)) {
+        if (IsReadBeforeAnotherCommit(edits.object, edits.proxy)) {
+            if (const auto inSession = As<ZYNPLMAuthoringObject>(edits.object))
+                inSession->NoteOvertaken();
             // What a box kept is stored: only what was not needs saying so.
             if (!isKept)
                 edits.listener->MarkOvertaken(edits.proxy, *As<ZYNPLMObject>(edits.object));

@@ -13,7 +13,9 @@
 /// failure is stored, and no longer modified.
 ///
 /// The in-session objects get back what they held before such a failure, stamps included, so a commit of values read
-/// from one that another user has committed since is refused as stale. Such a proxy is told so at once.
+/// from one that another user has committed since is refused as stale. Such a proxy is told so at once, as is that of a
+/// search result that another user has committed since its values were read, and the in-session object knows itself
+/// overtaken.
 class TurnCommit
 {
 public:
@@ -25,8 +27,8 @@ public:
     /// Commits the turn. Gives the error that undid the user action, if any, once the remembered attributes are
     /// modified again.
     ZYNError_var Commit();
-    /// After a commit that the store failed to keep: whether another user had committed one of the in-session objects
-    /// since its proxy's values were read, be it one that a box kept.
+    /// After a commit that the store failed to keep: whether another user had committed one of the objects since its
+    /// proxy's values were read, be it one that a box kept.
     bool IsOvertaken() const { return _isOvertaken; }
 
 private:

@@ -4,6 +4,7 @@
 
 #include "platform/application/ErrorPanel.h"
 #include "platform/application/Frame.h"
+#include "platform/plm/Errors.h"
 #include "platform/system/MsgCatalog.h"
 
 #include <algorithm>
@@ -108,8 +109,14 @@ ZYNStatus ZYNPLMMngtBLCheckError::IsValidErrorForType(const ZYNIType_var& iType,
 
 ZYNStatus ZYNPLMMngtBLCheckError::AddError(int iCode, const ZYNUnicodeString& iLabel, const ZYNUnicodeString& iReason)
 {
+    return AddError(iCode, iLabel, iReason, iReason);
+}
+
+ZYNStatus ZYNPLMMngtBLCheckError::AddError(int iCode, const ZYNUnicodeString& iLabel, const ZYNUnicodeString& iReason,
+                                           const ZYNUnicodeString& iCause)
+{
     const ZYNUnicodeString object = TextOf(_instance, Internal::kDisplayName);
-    _entries.Append({iCode, object.IsEmpty() ? iLabel : iLabel + kNameMarker + object, iReason});
+    _entries.Append({iCode, object.IsEmpty() ? iLabel : iLabel + kNameMarker + object, iReason, iCause});
     return S_OK;
 }
 
@@ -120,7 +127,7 @@ ZYNStatus ZYNPLMMngtBLCheckError::AddError(const ZYNPLMMngtBLCheckError* iOther)
 
     // A copy, since the other collector may be this one.
     for (const auto entries = iOther->_entries; const Entry& entry : entries)
-        AddError(entry.code, entry.label, entry.reason);
+        AddError(entry.code, entry.label, entry.reason, entry.cause);
     return S_OK;
 }
 
@@ -151,6 +158,12 @@ bool ZYNPLMMngtBLCheckError::HasError() const
 
 ZYNStatus ZYNPLMMngtBLCheckError::Format(ZYNUnicodeString& oText, FormatMode iMode) const
 {
+    return Format(oText, iMode, &Entry::reason);
+}
+
+ZYNStatus ZYNPLMMngtBLCheckError::Format(ZYNUnicodeString& oText, FormatMode iMode,
+                                         ZYNUnicodeString Entry::* iWords) const
+{
     oText = {};
     const int reported = std::min(_entries.Size(), kMaxReportedEntries);
     for (int position = 1; position <= reported; ++position) {
@@ -161,9 +174,9 @@ ZYNStatus ZYNPLMMngtBLCheckError::Format(ZYNUnicodeString& oText, FormatMode iMo
             oText += kSeparator;
         oText += Heading(entry.code, entry.label);
         // A reason that starts a line, or follows a lone character, stands without a colon.
-        if (!entry.reason.IsEmpty() && oText.GetLengthInChar() > 1 && !oText.EndsWith("\n"))
+        if (!(entry.*iWords).IsEmpty() && oText.GetLengthInChar() > 1 && !oText.EndsWith("\n"))
             oText += " : ";
-        oText += entry.reason + "\n";
+        oText += entry.*iWords + "\n";
     }
 
     const auto moreWarnings =
@@ -180,6 +193,19 @@ ZYNUnicodeString ZYNPLMMngtBLCheckError::GetReport() const
     ZYNUnicodeString report;
     Format(report, FormatMode::WithWarnings);
     return report;
+}
+
+ZYNUnicodeString ZYNPLMMngtBLCheckError::GetCauseReport() const
+{
+    ZYNUnicodeString report;
+    Format(report, FormatMode::WithWarnings, &Entry::cause);
+    return report;
+}
+
+ZYNUnicodeString ZYNPLMMngtBLCheckError::CauseOf(const ZYNError& iError)
+{
+    return ZYNMsgCatalog::BuildMessage(kPLMCatalog, iError.GetKey() + ".Cause", iError.GetNLSParameters(),
+                                       iError.GetNLSMessage());
 }
 
 ZYNStatus ZYNPLMMngtBLCheckError::DisplayErrors(ZYNPLMManagementErrorDlg* ioPanel) const

@@ -53,6 +53,9 @@ class ZYN_EXPORT ZYNPLMMngtBLCheckError : public ZYNError
     bool NamesAType() const { return !_tags.IsEmpty(); }
 
     ZYNStatus AddError(int iCode, const ZYNUnicodeString& iLabel, const ZYNUnicodeString& iReason);
+    /// The same with the cause: the reason in words for edits that are gone, which invite no other try.
+    ZYNStatus AddError(int iCode, const ZYNUnicodeString& iLabel, const ZYNUnicodeString& iReason,
+                       const ZYNUnicodeString& iCause);
     /// Adds every entry of the other collector; fails without one.
     ZYNStatus AddError(const ZYNPLMMngtBLCheckError* iOther);
     /// Drops the entries. The proxy and the tags stay.
@@ -69,6 +72,11 @@ class ZYN_EXPORT ZYNPLMMngtBLCheckError : public ZYNError
     ZYNStatus Format(ZYNUnicodeString& oText, FormatMode iMode) const;
     /// The report with its warnings.
     ZYNUnicodeString GetReport() const;
+    /// The same with the causes, for edits that are gone.
+    ZYNUnicodeString GetCauseReport() const;
+    /// Why the error happened, in words that invite no other try: the message under its key followed by `.Cause`
+    /// where the catalog of the store has one, and its message otherwise.
+    static ZYNUnicodeString CauseOf(const ZYNError& iError);
 
     /// Adds a row for each entry to the panel, and shows it. `S_FALSE`, with nothing shown, when there is no entry.
     ZYNStatus DisplayErrors(ZYNPLMManagementErrorDlg* ioPanel) const;
@@ -81,7 +89,11 @@ private:
         int code;
         ZYNUnicodeString label;
         ZYNUnicodeString reason;
+        ZYNUnicodeString cause;
     };
+
+    /// Words each entry by that member.
+    ZYNStatus Format(ZYNUnicodeString& oText, FormatMode iMode, ZYNUnicodeString Entry::* iWords) const;
 
     ZYNList<Entry> _entries;
     ZYNIInstance_var _instance;

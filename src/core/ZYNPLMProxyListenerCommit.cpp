@@ -12,14 +12,24 @@
 
 namespace {
 
+/// Why values were not taken, as told while the edits stay and as the cause once they are gone.
+struct Reason
+{
+    ZYNUnicodeString told;
+    ZYNUnicodeString cause;
+};
+
 /// Why values were not taken; nothing when they were.
-using Refusal = std::optional<ZYNUnicodeString>;
+using Refusal = std::optional<Reason>;
 
 /// The error's own words where it has some.
-ZYNUnicodeString ReasonFor(const ZYNError_var& iError, const char* iCatalog = kCheckCatalog)
+Reason ReasonFor(const ZYNError_var& iError, const char* iCatalog = kCheckCatalog)
 {
-    const ZYNUnicodeString message = iError ? iError->GetNLSMessage() : ZYNUnicodeString();
-    return message.IsEmpty() ? ZYNMsgCatalog::BuildMessage(iCatalog, "CommitFailed") : message;
+    if (!iError || iError->GetNLSMessage().IsEmpty()) {
+        const ZYNUnicodeString unexplained = ZYNMsgCatalog::BuildMessage(iCatalog, "CommitFailed");
+        return {unexplained, unexplained};
+    }
+    return {iError->GetNLSMessage(), ZYNPLMMngtBLCheckError::CauseOf(*iError)};
 }
 
 ZYNPLMMngtBLCheckError_var MakeCommitFailure()
@@ -99,11 +109,11 @@ Refusal WriteToInstance(const ZYNIInstance_var& iProxy, const ZYNListValZYNStrin
 }
 
 /// Gives the modified values to each component that can take them, and the reasons of those that refused.
-ZYNListValZYNUnicodeString Deliver(const ZYNIInstance_var& ioProxy, const ZYNListValZYNBaseUnknown_var& iComponents,
-                                   bool iToCopyDialog)
+std::vector<Reason> Deliver(const ZYNIInstance_var& ioProxy, const ZYNListValZYNBaseUnknown_var& iComponents,
+                            bool iToCopyDialog)
 {
     const ZYNListValZYNString names = ZYNPLMProxyListener::ModifiedAttributesOf(ioProxy);
-    ZYNListValZYNUnicodeString reasons;
+    std::vector<Reason> reasons;
     bool offered = false;
     for (const ZYNBaseUnknown_var& element : iComponents) {
         const ZYNIPLMComponent_var component = As<ZYNIPLMComponent>(element);
@@ -119,10 +129,10 @@ ZYNListValZYNUnicodeString Deliver(const ZYNIInstance_var& ioProxy, const ZYNLis
 
         offered = true;
         if (refusal)
-            reasons.Append(*refusal);
+            reasons.push_back(*refusal);
     }
     if (!offered)
-        reasons.Append(ReasonFor(nullptr));
+        reasons.push_back(ReasonFor(nullptr));
     return reasons;
 }
 
@@ -185,11 +195,11 @@ void DeliverTogether(std::vector<Delivery>& ioDeliveries, bool iToCopyDialog)
         WriteTogether(toStore);
 }
 
-ZYNPLMMngtBLCheckError_var FailureOf(const ZYNIInstance_var& iProxy, const ZYNUnicodeString& iReason)
+ZYNPLMMngtBLCheckError_var FailureOf(const ZYNIInstance_var& iProxy, const Reason& iReason)
 {
     ZYNPLMMngtBLCheckError_var failure = MakeCommitFailure();
     failure->SetInstance(iProxy);
-    failure->AddError(ZYNPLMMngtBLCheckError::kError, {}, iReason);
+    failure->AddError(ZYNPLMMngtBLCheckError::kError, {}, iReason.told, iReason.cause);
     return failure;
 }
 
@@ -264,7 +274,7 @@ ZYNStatus ZYNPLMProxyListener::CommitValues(const ZYNIInstance_var& iProxy,
         if (!failure)
             failure = MakeCommitFailure();
         // In this order the first label stays empty, by which the error panel knows a failed commit.
-        failure->AddError(ZYNPLMMngtBLCheckError::kError, {}, reason);
+        failure->AddError(ZYNPLMMngtBLCheckError::kError, {}, reason.told, reason.cause);
         failure->SetInstance(iProxy);
     }
     ConcludeCommit(iProxy, failure);

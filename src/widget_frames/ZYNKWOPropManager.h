@@ -6,6 +6,7 @@
 #include "widget_frames/ZYNPLMSelectionListener.h"
 
 #include "platform/application/Layout.h"
+#include "platform/plm/Authoring.h"
 #include "platform/plm/Session.h"
 #include "platform/widgets/Containers.h"
 #include "platform/widgets/Graphics.h"
@@ -120,8 +121,11 @@ private:
     void CommitEditsOf(const Shown& iShown);
     /// Tells of a commit that stored nothing, or the edits of only some of the objects.
     void TellRefusal(const std::vector<Shown>& iEdited) const;
-    /// Tells of a commit that the store failed to keep, and of the objects that it stored all the same.
-    void TellUnkept(const std::vector<Shown>& iEdited, const ZYNError& iUnkept, Afterwards iAfterwards) const;
+    /// Tells of a commit that the store failed to keep, and of the objects that it stored all the same. Once another
+    /// user has committed one of them since it was read, it invites no second try.
+    void TellUnkept(const std::vector<Shown>& iEdited, const ZYNError& iUnkept, bool iOvertaken) const;
+    /// Tells the user, who leaves the edited objects, what became of their edits and why, whatever stopped them.
+    void TellNotSaved(const std::vector<Shown>& iEdited, const ZYNError* iUnkept) const;
     const char* OutcomeKey(bool iHadEdits) const;
     /// Shows the same objects again, as the store holds them.
     void Refresh(Edits iEdits);
@@ -131,6 +135,12 @@ private:
     static bool IsModified(const Shown& iShown)
     {
         return !ZYNPLMProxyListener::ModifiedAttributesOf(iShown.proxy).IsEmpty();
+    }
+    /// Whether the session knows that another user has committed the object since the values shown were read.
+    static bool IsKnownOvertaken(const Shown& iShown)
+    {
+        const auto inSession = As<ZYNPLMAuthoringObject>(iShown.object);
+        return inSession && inSession->IsKnownOvertaken();
     }
     bool HasEdits() const;
     bool UserWantsCommit() const;

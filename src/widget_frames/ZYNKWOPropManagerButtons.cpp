@@ -26,21 +26,18 @@ ZYNUnicodeString PartlyCommitted(const ZYNListValZYNUnicodeString& iStored, cons
     return PanelMessage("PartlyCommitted", {Join(iStored, ", "), Join(iUnstored, ", "), iWhy});
 }
 
-/// Why the store did not keep what the user will not see again: the cause alone, in the store's own words where they
-/// would invite another try.
-ZYNUnicodeString CauseOf(const ZYNError& iUnkept)
-{
-    return ZYNMsgCatalog::BuildMessage(kPLMCatalog, iUnkept.GetKey() + ".Cause", iUnkept.GetNLSParameters(),
-                                       iUnkept.GetNLSMessage());
-}
-
-/// Tells of the edits of a commit on the way out that the store did not keep, and of those that it stored all the same.
+/// Tells of edits that the panel lets go of and that were not stored, naming those that were, and why in words that
+/// invite no second try.
 ZYNUnicodeString NotSaved(const ZYNListValZYNUnicodeString& iStored, const ZYNListValZYNUnicodeString& iUnstored,
-                          const ZYNError& iUnkept)
+                          const ZYNListValZYNUnicodeString& iCauses)
 {
+    if (iCauses.IsEmpty() && iStored.IsEmpty())
+        return PanelMessage("ModificationNotSaved");
+    const ZYNUnicodeString why =
+        iCauses.IsEmpty() ? ZYNMsgCatalog::BuildMessage(kCheckCatalog, "CommitFailed") : Join(iCauses, "\n");
     if (iStored.IsEmpty())
-        return PanelMessage("NotSavedBecause", {CauseOf(iUnkept)});
-    return PanelMessage("PartlyNotSaved", {Join(iStored, ", "), Join(iUnstored, ", "), CauseOf(iUnkept)});
+        return PanelMessage("NotSavedBecause", {why});
+    return PanelMessage("PartlyNotSaved", {Join(iStored, ", "), Join(iUnstored, ", "), why});
 }
 
 ZYNDlgNotify::Answer DisplayBox(ZYNDlgStyle iStyle, const ZYNUnicodeString& iText)
@@ -69,11 +66,15 @@ bool ZYNKWOPropManager::Commit(Afterwards iAfterwards)
     // that was refused on the way, fails them all: that must be known before the user is told.
     const ZYNError_var unkept = CommitTurn(turn);
     ZYNPLMCollabTracker::Get().SendValidationActionEvent(UsageName::kAttributes, written && !unkept);
+    if (iAfterwards == Afterwards::Release && (unkept || !written)) {
+        TellNotSaved(edited, unkept.Get());
+        return false;
+    }
     if (unkept) {
         // An object refused on the way for its own reason, such as another user's commit, keeps that reason.
         if (Failed(_pProxyListener->GetCheckStatus()))
             _pProxyListener->DisplayError();
-        TellUnkept(edited, *unkept, iAfterwards);
+        TellUnkept(edited, *unkept, turn.IsOvertaken());
         // As when an object that it shows changes elsewhere: its values on the screen are no longer those stored.
         if (turn.IsOvertaken())
             MarkStale();
@@ -134,8 +135,7 @@ void ZYNKWOPropManager::TellRefusal(const std::vector<Shown>& iEdited) const
         Warn(cannotWrite);
 }
 
-void ZYNKWOPropManager::TellUnkept(const std::vector<Shown>& iEdited, const ZYNError& iUnkept,
-                                   Afterwards iAfterwards) const
+void ZYNKWOPropManager::TellUnkept(const std::vector<Shown>& iEdited, const ZYNError& iUnkept, bool iOvertaken) const
 {
     // A box in the middle of the commit has committed what came before it.
     const ZYNPLMStore& store = ZYNPLMSession::Get().GetStore();
@@ -143,16 +143,34 @@ void ZYNKWOPropManager::TellUnkept(const std::vector<Shown>& iEdited, const ZYNE
     ZYNListValZYNUnicodeString unstored;
     for (const Shown& shown : iEdited)
         (store.IsKept(shown.object->GetPLMID().GetKey()) ? stored : unstored).Append(QuotedNameOf(shown.object));
-    // Leaving, the panel lets go of the edits whatever became of them: nothing is left to try again.
-    if (iAfterwards == Afterwards::Release) {
-        Warn(NotSaved(stored, unstored, iUnkept));
-        return;
-    }
-    // What the user typed and the store did not keep stays, modified, for a commit once the store can keep it.
+    // What the user typed and the store did not keep stays, modified, for a commit once the store can keep it; but
+    // once another user has committed an object meanwhile, only a refresh can help, and the panel says so.
+    const ZYNUnicodeString why = iOvertaken ? ZYNPLMMngtBLCheckError::CauseOf(iUnkept) : iUnkept.GetNLSMessage();
     if (stored.IsEmpty())
-        Warn(ZYNMsgCatalog::BuildMessage(kCheckCatalog, "CommitFailedKey", {iUnkept.GetNLSMessage()}));
+        Warn(ZYNMsgCatalog::BuildMessage(kCheckCatalog, "CommitFailedKey", {why}));
     else
-        Warn(PartlyCommitted(stored, unstored, iUnkept.GetNLSMessage()));
+        Warn(PartlyCommitted(stored, unstored, why));
+}
+
+void ZYNKWOPropManager::TellNotSaved(const std::vector<Shown>& iEdited, const ZYNError* iUnkept) const
+{
+    // What was stored is no longer modified, unless the store failed to keep the action: then only what a box of it
+    // committed first is stored.
+    const ZYNPLMStore& store = ZYNPLMSession::Get().GetStore();
+    ZYNListValZYNUnicodeString stored;
+    ZYNListValZYNUnicodeString unstored;
+    for (const Shown& shown : iEdited) {
+        const bool isStored = iUnkept ? store.IsKept(shown.object->GetPLMID().GetKey()) : !IsModified(shown);
+        (isStored ? stored : unstored).Append(QuotedNameOf(shown.object));
+    }
+    ZYNListValZYNUnicodeString causes;
+    if (iUnkept)
+        causes.Append(ZYNPLMMngtBLCheckError::CauseOf(*iUnkept));
+    if (_pProxyListener)
+        if (const ZYNPLMMngtBLCheckError_var errors =
+                ZYNPLMMngtBLCheckError::TakeLastError(_pProxyListener->GetCheckStatus()))
+            causes.Append(errors->GetCauseReport().Strip());
+    Warn(NotSaved(stored, unstored, causes));
 }
 
 const char* ZYNKWOPropManager::OutcomeKey(bool iHadEdits) const

@@ -167,6 +167,11 @@ void ZYNKWOPropManager::ShowObjects(ZYNIPLMComponent_var iReference, ZYNIPLMComp
     BuildPages();
     if (!sameObjects)
         _pScrollable->ScrollToTop();
+    // Values that the session knows another user to have committed over are never offered for editing as current.
+    if (std::ranges::any_of(_shownObjects, IsKnownOvertaken)) {
+        _refreshRequired = true;
+        MarkStale();
+    }
 }
 
 void ZYNKWOPropManager::SettleEdits(const ZYNIPLMComponent_var& iNextReference, Edits iEdits)
@@ -180,9 +185,10 @@ void ZYNKWOPropManager::SettleEdits(const ZYNIPLMComponent_var& iNextReference, 
         // Working on in the session, the user is not asked.
         if ((IsAuthoringObject(iNextReference) && !ShowsNavigatorObject()) || UserWantsCommit())
             Commit(Afterwards::Release);
-    } else if (refused && iEdits == Edits::Offer && IsAuthoringObject(iNextReference) &&
-               Failed(_pProxyListener->GetCheckStatus())) {
-        _pProxyListener->DisplayError();
+    } else if (refused && iEdits == Edits::Offer) {
+        std::vector<Shown> edited;
+        std::ranges::copy_if(_shownObjects, std::back_inserter(edited), IsModified);
+        TellNotSaved(edited, /*iUnkept=*/nullptr);
     } else {
         Warn(PanelMessage("ModificationNotSaved"));
     }

@@ -1,11 +1,15 @@
 #include "core/ZYNPLMProxyListener.h"
 #include "tests/host/HostFixture.h"
 
+#include "platform/screen/Screen.h"
+
+#include <QMainWindow>
 #include <gmock/gmock.h>
 
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -99,4 +103,29 @@ TEST_F(PanelRoad, ARefreshReadsWhatAnotherUserCommittedAndAPartlyRefusedCommitNa
     EXPECT_THAT(boxes.TakeTexts(), ElementsAre(HasSubstr("were not saved")));
     EXPECT_THAT(ShownErrors(), testing::IsEmpty());
     EXPECT_EQ(TextOf("FindNumber"), "21");
+}
+
+/// Quitting lets go of the edits as any way out does: the user is told, once, that they were not saved and why, and the
+/// host ends at the first Ctrl+Q.
+TEST_F(PanelRoad, OneCtrlQQuitsOnceTheUserIsToldThatEditsOfAnObjectAnotherUserCommittedWereNotSaved)
+{
+    StartPanel("drum");
+    BlockingBoxes boxes;
+    Click("SwitchEditionButton");
+    World::WriteAsOther("drum", {{"Length", 0.14}});
+    Type("Length", "130 mm");
+    Type("Volume", "400 cm3");
+    boxes.Answer("Yes");
+    QMainWindow& window = ZYNScreen::Get().GetMainWindow();
+    Press(window, Qt::Key_Q, Qt::ControlModifier);
+    RunUntilIdle();
+
+    EXPECT_THAT(boxes.TakeTexts(),
+                ElementsAre(HasSubstr("Do you want to commit"),
+                            AllOf(HasSubstr("Your changes to the attributes were not saved.\n\"Drum\" has been changed "
+                                            "since it was read."),
+                                  Not(HasSubstr("Refresh it")))));
+    EXPECT_THAT(ShownErrors(), testing::IsEmpty());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(World::Stored("drum", "Length"), 0.14);
 }

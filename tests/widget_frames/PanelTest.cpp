@@ -22,6 +22,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::StartsWith;
 
 namespace {
 
@@ -655,8 +656,9 @@ TEST_F(Panel, WhatAnotherUserCommittedWhileTheStoreWasBusyIsNeverOverwrittenByAS
             const StoreWriter writer(path);
             Click(kCommitAllowed);
         }
-        EXPECT_THAT(_boxes.TakeTexts(),
-                    ElementsAre(AllOf(HasSubstr("were not committed"), HasSubstr("another program"))));
+        // Only a refresh can help: nothing invites a second try.
+        EXPECT_THAT(_boxes.TakeTexts(), ElementsAre(AllOf(HasSubstr("were not committed"), HasSubstr("another program"),
+                                                          Not(HasSubstr("Try again")))));
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"two\" has been changed since it was read")));
 
         // As when an object that it shows changes elsewhere: it keeps what the user typed, but needs a refresh.
@@ -671,6 +673,31 @@ TEST_F(Panel, WhatAnotherUserCommittedWhileTheStoreWasBusyIsNeverOverwrittenByAS
         EXPECT_EQ(TextOf("Count"), std::to_string(theirs));
         SelectNothing();
     }
+}
+
+/// A search result is read anew for each display, but the panel keeps it until it is refreshed.
+TEST_F(Panel, ASearchResultThatAnotherUserCommittedWhileTheStoreWasBusyIsToldAsChangedWithNoInvitationToTryAgain)
+{
+    const TemporaryFolder folder;
+    const ZYNUnicodeString path = OpenStoreIn(folder.Path());
+    CreatePart("one", {{"Count", 1}});
+    RunUntilIdle();
+    Edit("one");
+    Enter("Count", "5");
+    WriteAsOtherIn(path, "one", {{"Count", 9}});
+    {
+        const StoreWriter writer(path);
+        Click(kCommitAllowed);
+    }
+    EXPECT_THAT(_boxes.TakeTexts(), ElementsAre(AllOf(HasSubstr("were not committed"), HasSubstr("another program"),
+                                                      Not(HasSubstr("Try again")))));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"one\" has been changed since it was read")));
+    EXPECT_FALSE(IsEditable("Count"));
+    EXPECT_EQ(Stored("one", "Count"), 9);
+
+    Click("RefreshButton");
+    EXPECT_THAT(_boxes.TakeTexts(), ElementsAre(kNotSaved));
+    EXPECT_EQ(TextOf("Count"), "9");
 }
 
 TEST_F(Panel, ACommitThatTheStoreCannotKeepIsToldAsNotCommittedAndKeepsTheEditsForAnotherTry)
@@ -739,9 +766,9 @@ TEST_F(Panel, ASearchResultThatTheStoreCannotKeepIsCommittedByASecondClick)
     EXPECT_EQ(Stored("one", "Count"), 5);
 }
 
-/// Leaving lets go of the edits whatever became of their commit: what the store did not keep is told as lost, and why,
-/// in words that ask for no second try.
-TEST_F(Panel, EditsThatTheStoreCannotKeepOnTheWayOutAreToldAsNotSavedWithNoInvitationToTryAgain)
+/// Leaving lets go of the edits whatever became of their commit: what the store did not keep, or refused as stale, is
+/// told as lost, and why, in words that ask for no second try; a search result as well as an object in the session.
+TEST_F(Panel, EditsThatAreNotStoredOnTheWayOutAreToldAsNotSavedWithNoInvitationToTryAgain)
 {
     const TemporaryFolder folder;
     const ZYNUnicodeString path = OpenStoreIn(folder.Path());
@@ -761,30 +788,173 @@ TEST_F(Panel, EditsThatTheStoreCannotKeepOnTheWayOutAreToldAsNotSavedWithNoInvit
         // Last: once in the session, the object is edited there and no longer among the results.
         {"another object in the session", false, [] { EditInTree("one"); }, [] { SelectInTree("two"); }},
     };
-    for (const Way& way : ways) {
-        SCOPED_TRACE(way.name);
-        ZYNScreen::Get().GetMainWindow().show();
-        if (IsOnScreen("ClosePanel"))
-            Click("ClosePanel");
-        Open();
-        way.edit();
-        Enter("Count", "5");
-        if (way.asks)
-            _boxes.Answer("Yes");
-        {
-            const StoreWriter writer(path);
-            way.leave();
-        }
+    for (int theirs = 10; const Way& way : ways) {
+        // Stale last: the object in the session then needs a refresh.
+        for (const bool isStale : {false, true}) {
+            SCOPED_TRACE(std::string(way.name) + (isStale ? ", stale" : ", busy"));
+            ZYNScreen::Get().GetMainWindow().show();
+            if (IsOnScreen("ClosePanel"))
+                Click("ClosePanel");
+            Open();
+            way.edit();
+            const ZYNDatum before = Stored("one", "Count");
+            Enter("Count", "5");
+            if (way.asks)
+                _boxes.Answer("Yes");
+            if (isStale) {
+                WriteAsOtherIn(path, "one", {{"Count", ++theirs}});
+                way.leave();
+            } else {
+                const StoreWriter writer(path);
+                way.leave();
+            }
 
-        const auto notSaved =
-            AllOf(HasSubstr("Your changes to the attributes were not saved."), HasSubstr("in use by another program"),
-                  Not(HasSubstr("not committed")), Not(HasSubstr("Try again")));
-        EXPECT_THAT(_boxes.TakeTexts(),
-                    testing::Conditional(way.asks, ElementsAre(kQuestion, notSaved), ElementsAre(notSaved)));
-        EXPECT_EQ(Stored("one", "Count"), 1);
-        EXPECT_FALSE(IsOnScreen(kCommitAllowed));
-        SelectNothing();
-        EXPECT_THAT(_boxes.TakeTexts(), IsEmpty());
+            const auto notSaved =
+                AllOf(HasSubstr("Your changes to the attributes were not saved.\n"),
+                      HasSubstr(isStale ? "\"one\" has been changed since it was read." : "in use by another program"),
+                      Not(HasSubstr("not committed")), Not(HasSubstr("Try again")), Not(HasSubstr("Refresh it")));
+            EXPECT_THAT(_boxes.TakeTexts(),
+                        testing::Conditional(way.asks, ElementsAre(kQuestion, notSaved), ElementsAre(notSaved)));
+            EXPECT_THAT(TakeErrors(), IsEmpty());
+            EXPECT_EQ(Stored("one", "Count"), isStale ? ZYNDatum(theirs) : before);
+            EXPECT_FALSE(IsOnScreen(kCommitAllowed));
+            SelectNothing();
+            EXPECT_THAT(_boxes.TakeTexts(), IsEmpty());
+        }
+    }
+}
+
+/// Leaving lets go of the edits whatever stopped their commit: each way out tells what was committed, what was not and
+/// why, in words that ask for no second try, and closes the window it was asked to. Back on the object, the panel never
+/// offers values that the session knows another user to have committed over as current.
+TEST_F(Panel, EveryWayOutTellsWhatBecameOfTheEditsWhateverStoppedTheirCommit)
+{
+    const TemporaryFolder folder;
+    const ZYNUnicodeString path = OpenStoreIn(folder.Path());
+    CreatePart("one", {{"Count", 1}});
+    CreatePart("two", {{"Count", 2}});
+    const ZYNString instance = CreateInstance("two.1", "one", "two");
+    RunUntilIdle();
+
+    struct Way
+    {
+        const char* name;
+        bool asks;
+        bool quits;
+        void (*leave)();
+    };
+    const Way ways[] = {
+        {"another result", true, false, [] { SelectResult("one"); }},
+        {"closing the panel", true, false, [] { Click("ClosePanel"); }},
+        {"quitting", true, true, [] { ZYNScreen::Get().GetMainWindow().close(), RunUntilIdle(); }},
+        {"another object in the session", false, false, [] { SelectInTree("one"); }},
+    };
+    /// The store holds Count 2 of "two" and Position 1 of "two.1", and the user types 5 and 3. The other user commits
+    /// first where `theirs` names an object, with Count 9 or Position 7.
+    struct Reason
+    {
+        const char* name;
+        const char* theirs;
+        bool boxKeepsTheReference;
+        std::function<void(void (*)())> leave;
+        testing::Matcher<std::string> told;
+        int storedCount;
+        int storedPosition;
+    };
+    const auto noSecondTry = AllOf(Not(HasSubstr("not committed")), Not(HasSubstr("Try again")),
+                                   Not(HasSubstr("Refresh it")), Not(HasSubstr("make your change again")));
+    const Reason reasons[] = {
+        {"stale refusal", "two", false, [](void (*iLeave)()) { iLeave(); },
+         AllOf(HasSubstr("The changes to \"two.1\" were committed. Your changes to the attributes of \"two\" were not "
+                         "saved.\n\"two\" has been changed since it was read."),
+               noSecondTry),
+         9, 3},
+        {"refused after a box kept part", "two.1", true, [](void (*iLeave)()) { iLeave(); },
+         AllOf(HasSubstr("The changes to \"two\" were committed. Your changes to the attributes of \"two.1\" were not "
+                         "saved.\n\"two.1\" has been changed since it was read."),
+               noSecondTry),
+         5, 7},
+        {"busy", nullptr, false,
+         [&path](void (*iLeave)()) {
+             const StoreWriter writer(path);
+             iLeave();
+         },
+         AllOf(StartsWith("Your changes to the attributes were not saved.\n"), HasSubstr("in use by another program"),
+               noSecondTry),
+         2, 1},
+        {"full disk", nullptr, false,
+         [](void (*iLeave)()) {
+             const FullDisk full;
+             iLeave();
+         },
+         AllOf(StartsWith("Your changes to the attributes were not saved.\n"), HasSubstr("disk I/O error"),
+               noSecondTry),
+         2, 1},
+    };
+    for (const Reason& reason : reasons) {
+        for (const Way& way : ways) {
+            SCOPED_TRACE(std::string(reason.name) + ", " + way.name);
+            ZYNScreen::Get().GetMainWindow().show();
+            if (IsOnScreen("ClosePanel"))
+                Click("ClosePanel");
+            WriteAsOther("two", {{"Count", 2}});
+            WriteAsOther(instance, {{"Position", 1}});
+            Open();
+            SelectInTree(instance);
+            Click("RefreshButton");
+            if (!IsEditable("Count"))
+                Click("SwitchEditionButton");
+            Enter("Count", "5");
+            Enter("Position", "3");
+            if (reason.boxKeepsTheReference)
+                Logic("TestInstance").finalization = [](ZYNPLMRuleRun&) {
+                    ZYNDlgNotify::Display(ZYNGetMainWindow(), "Notice", ZYNDlgStyle::Notice, "Checked.", "Check");
+                };
+            if (reason.theirs)
+                WriteAsOtherIn(path, reason.theirs,
+                               {{reason.theirs == instance ? "Position" : "Count", reason.theirs == instance ? 7 : 9}});
+            if (way.asks)
+                _boxes.Answer("Yes");
+            reason.leave(way.leave);
+            Logic("TestInstance").finalization = nullptr;
+
+            std::vector<std::string> told = _boxes.TakeTexts();
+            EXPECT_EQ(std::ranges::count_if(told,
+                                            [](const std::string& iText) {
+                                                return iText.find("Do you want to commit") != std::string::npos;
+                                            }),
+                      way.asks ? 1 : 0);
+            std::erase_if(told, [](const std::string& iText) {
+                return iText == "Checked." || iText.find("Do you want to commit") != std::string::npos;
+            });
+            EXPECT_THAT(told, ElementsAre(reason.told));
+            EXPECT_THAT(TakeErrors(), IsEmpty());
+            EXPECT_NE(ZYNScreen::Get().GetMainWindow().isVisible(), way.quits);
+            EXPECT_EQ(Stored("two", "Count"), reason.storedCount);
+            EXPECT_EQ(Stored(instance, "Position"), reason.storedPosition);
+
+            ZYNScreen::Get().GetMainWindow().show();
+            if (!IsOnScreen("ClosePanel"))
+                Open();
+            SelectInTree(instance);
+            EXPECT_THAT(_boxes.TakeTexts(), IsEmpty());
+            // A panel that was opened again starts out browsing.
+            if (Find("SwitchEditionButton").toolTip() == "Edit the attributes")
+                Click("SwitchEditionButton");
+            const auto showsTheStore = [&] {
+                return TextOf("Count") == std::to_string(reason.storedCount) &&
+                       TextOf("Position") == std::to_string(reason.storedPosition);
+            };
+            if (!showsTheStore()) {
+                EXPECT_FALSE(IsEditable("Count"));
+                EXPECT_FALSE(Find("EditionFrameforAttributeScrollable").isEnabled());
+                Click("RefreshButton");
+            }
+            EXPECT_TRUE(showsTheStore());
+            EXPECT_TRUE(IsEditable("Count"));
+            SelectNothing();
+            EXPECT_THAT(_boxes.TakeTexts(), IsEmpty());
+        }
     }
 }
 
