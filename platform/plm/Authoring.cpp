@@ -1,6 +1,5 @@
 #include "platform/plm/Authoring.h"
 
-#include "platform/plm/Errors.h"
 #include "platform/plm/Session.h"
 #include "platform/plm/Space.h"
 
@@ -36,11 +35,8 @@ ZYNStatus ZYNPLMAuthoringObject::AcceptWrite(const ZYNAttributeInfos& iAttribute
 
     const ZYNPLMChange change{.id = GetPLMID().GetKey(), .stamp = GetStamp(), .values = {{iAttribute.Name(), iValue}}};
     const ZYNResult<ZYNListValZYNPLMCEStamp> stamps = ZYNPLMSession::Get().Write({change});
-    if (!stamps) {
-        if (stamps.error->GetKey() == ZYNPLMErrorKey::kStale)
-            NoteOvertaken();
+    if (!stamps)
         return ZYNError::GetReturn(ZYNErrorType::Critical, NameIn(stamps.error));
-    }
     SetStamp(stamps.value[1]);
     return S_OK;
 }

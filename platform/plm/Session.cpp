@@ -93,7 +93,20 @@ ZYNResult<ZYNListValZYNPLMCEStamp> ZYNPLMSession::Write(const ZYNList<ZYNPLMChan
     ZYNResult<ZYNListValZYNPLMCEStamp> stamps = _store->Write(iChanges, _user);
     if (stamps)
         BringBackIfUndone(std::move(held));
+    else
+        NoteIfOvertaken(iChanges, *stamps.error);
     return stamps;
+}
+
+void ZYNPLMSession::NoteIfOvertaken(const ZYNList<ZYNPLMChange>& iChanges, const ZYNError& iRefusal) const
+{
+    if (iRefusal.GetKey() != ZYNPLMErrorKey::kStale || iRefusal.GetNLSParameters().IsEmpty())
+        return;
+    const ZYNString id(iRefusal.GetNLSParameters()[1]);
+    for (const ZYNPLMChange& change : iChanges)
+        if (const ZYNPLMAuthoringObject_var object = FindLoaded(id);
+            object && change.id == id && change.stamp == object->GetStamp())
+            object->NoteOvertaken();
 }
 
 ZYNDatum ZYNPLMSession::GetFact(std::string_view iName) const

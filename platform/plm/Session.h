@@ -135,6 +135,9 @@ private:
     Held HoldUnwritten(const ZYNListValZYNString& iIds) const;
     /// After a write that the open turn holds: should the store not keep the turn, each object takes back its record.
     void BringBackIfUndone(Held iHeld);
+    /// After a write refused as stale: the in-session object that holds the stamp that was refused knows that another
+    /// user has committed it since it was read.
+    void NoteIfOvertaken(const ZYNList<ZYNPLMChange>& iChanges, const ZYNError& iRefusal) const;
     void Unload();
 
     std::unique_ptr<ZYNPLMStore> _store;
