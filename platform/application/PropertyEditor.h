@@ -85,8 +85,7 @@ class ZYNEditor : public ZYNIEditProperties, public ZYNEventSubscriber
 protected:
     enum class Commit {
         Stored,
-        Refused,           ///< Apply leaves the changes on the editor's pages.
-        RefusedAndHolding, ///< So does OK.
+        RefusedAndHolding, ///< The changes stay on the editor's pages, and OK leaves the sheet open with them.
     };
 
     void SetLastCommit(Commit iOutcome) { _lastCommit = iOutcome; }

@@ -63,5 +63,6 @@ void ZYNImmQELInstanceProperties::OnObjectSet(const ZYNBaseUnknown_var& iObject,
 void ZYNImmQELInstanceProperties::CommitEditedObjects(const ZYNListValZYNBaseUnknown_var& /*iObjects*/)
 {
     const bool stored = Run(&ZYNPLMAttrFrame::CheckandCommitModel, &ZYNImmQELPLMAttrFrame::UpDateModel);
-    SetLastCommit(stored ? Commit::Stored : Commit::Refused);
+    // Closed, the sheet would take with it the edits that the error panel tells of as not committed.
+    SetLastCommit(stored ? Commit::Stored : Commit::RefusedAndHolding);
 }

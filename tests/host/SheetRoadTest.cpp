@@ -194,7 +194,7 @@ TEST_P(SheetRoadTest, AVolumeThatGivesNoMassStoresNothing)
     EXPECT_EQ(World::Record("pawl").stamp, before.stamp);
 }
 
-TEST_P(SheetRoadTest, AnInvalidInstanceIsNotStoredAndHoldsOnlyTheGenericSheet)
+TEST_P(SheetRoadTest, AnInvalidInstanceIsNotStoredAndHoldsTheSheetWithItsEdits)
 {
     ON_THE_ROAD();
     Open("pawl.1");
@@ -207,7 +207,8 @@ TEST_P(SheetRoadTest, AnInvalidInstanceIsNotStoredAndHoldsOnlyTheGenericSheet)
 
     PressInSheet("OK");
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Instance name")));
-    EXPECT_EQ(IsOnScreen("PropertySheet"), !GetParam().classic);
+    EXPECT_TRUE(IsOnScreen("PropertySheet"));
+    EXPECT_EQ(TextOf(Field("FindNumber")), "11");
     EXPECT_EQ(World::Stored("pawl.1", "FindNumber"), 10);
 }
 
@@ -251,6 +252,27 @@ TEST_P(SheetRoadTest, AWriteThatTheStoreCannotKeepKeepsTheSheetWithItsEditsForAn
     EXPECT_THAT(TakeErrors(), IsEmpty());
     EXPECT_FALSE(IsOnScreen("PropertySheet"));
     EXPECT_EQ(World::Stored("pawl", "Name"), "Catch");
+    EXPECT_EQ(World::Stored("pawl.1", "FindNumber"), 11);
+}
+
+TEST_P(SheetRoadTest, AnInstanceWhoseWriteTheStoreCannotKeepHoldsTheSheetWithItsEditForAnotherTry)
+{
+    ON_THE_ROAD();
+    Open("pawl.1");
+    const BlockingBoxes boxes;
+    Enter(Field("FindNumber"), "11");
+    {
+        const FullDisk full;
+        PressInSheet("OK");
+    }
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("I/O error")));
+    EXPECT_TRUE(IsOnScreen("PropertySheet"));
+    EXPECT_EQ(TextOf(Field("FindNumber")), "11");
+    EXPECT_EQ(World::Stored("pawl.1", "FindNumber"), 10);
+
+    PressInSheet("OK");
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_FALSE(IsOnScreen("PropertySheet"));
     EXPECT_EQ(World::Stored("pawl.1", "FindNumber"), 11);
 }
 
