@@ -98,15 +98,20 @@ ZYNResult<ZYNListValZYNPLMCEStamp> ZYNPLMSession::Write(const ZYNList<ZYNPLMChan
     return stamps;
 }
 
-void ZYNPLMSession::NoteIfOvertaken(const ZYNList<ZYNPLMChange>& iChanges, const ZYNError& iRefusal) const
+void ZYNPLMSession::NoteIfOvertaken(const ZYNList<ZYNPLMChange>& iChanges, const ZYNError& iRefusal)
 {
     if (iRefusal.GetKey() != ZYNPLMErrorKey::kStale || iRefusal.GetNLSParameters().IsEmpty())
         return;
     const ZYNString id(iRefusal.GetNLSParameters()[1]);
-    for (const ZYNPLMChange& change : iChanges)
-        if (const ZYNPLMAuthoringObject_var object = FindLoaded(id);
-            object && change.id == id && change.stamp == object->GetStamp())
-            object->NoteOvertaken();
+    const ZYNPLMAuthoringObject_var object = FindLoaded(id);
+    const auto isRefused = [&](const ZYNPLMChange& iChange) {
+        return iChange.id == id && iChange.stamp == object->GetStamp();
+    };
+    if (!object || object->IsKnownOvertaken() || std::ranges::none_of(iChanges, isRefused))
+        return;
+    object->NoteOvertaken();
+    // Its attributes are no longer those stored: whoever shows them learns so, as of a write that it did not make.
+    _attributeEvents.DispatchCallbacks(ZYNPLMAttributesModifiedNotif({object}));
 }
 
 ZYNDatum ZYNPLMSession::GetFact(std::string_view iName) const

@@ -27,7 +27,8 @@ class ZYNQELNavLockUnlockNotif : public ZYNPLMObjectsNotif
     using ZYNPLMObjectsNotif::ZYNPLMObjectsNotif;
 };
 
-/// Their attributes were written with `ZYNPLMNavPropertiesServices::SetPLMInfo`, by any command of this process.
+/// Their attributes were written with `ZYNPLMNavPropertiesServices::SetPLMInfo`, by any command of this process; or,
+/// for an in-session object, a write of it was refused as stale: another user has committed it since it was read.
 class ZYNPLMAttributesModifiedNotif : public ZYNPLMObjectsNotif
 {
     ZYN_DECLARE_CLASS(ZYNPLMAttributesModifiedNotif, ZYNPLMObjectsNotif);
@@ -136,8 +137,8 @@ private:
     /// After a write that the open turn holds: should the store not keep the turn, each object takes back its record.
     void BringBackIfUndone(Held iHeld);
     /// After a write refused as stale: the in-session object that holds the stamp that was refused knows that another
-    /// user has committed it since it was read.
-    void NoteIfOvertaken(const ZYNList<ZYNPLMChange>& iChanges, const ZYNError& iRefusal) const;
+    /// user has committed it since it was read, and its attribute events say so.
+    void NoteIfOvertaken(const ZYNList<ZYNPLMChange>& iChanges, const ZYNError& iRefusal);
     void Unload();
 
     std::unique_ptr<ZYNPLMStore> _store;

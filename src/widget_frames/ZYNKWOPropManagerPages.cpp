@@ -5,6 +5,8 @@
 #include "platform/application/EditAttributeServices.h"
 #include "platform/screen/Screen.h"
 
+#include <algorithm>
+
 namespace {
 
 ZYNVidLayGrid* CreatePage(ZYNCommand* iFather)
@@ -66,6 +68,11 @@ void ZYNKWOPropManager::BuildPages()
             expander->SetLabel(TitleOf(shown.object));
             expander->SetVisibleFlag(editor != nullptr);
         }
+    }
+    // Values that the session knows another user to have committed over are never offered for editing as current.
+    if (std::ranges::any_of(_shownObjects, IsKnownOvertaken)) {
+        _refreshRequired = true;
+        MarkStale();
     }
 }
 

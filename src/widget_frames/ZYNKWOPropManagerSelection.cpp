@@ -167,11 +167,6 @@ void ZYNKWOPropManager::ShowObjects(ZYNIPLMComponent_var iReference, ZYNIPLMComp
     BuildPages();
     if (!sameObjects)
         _pScrollable->ScrollToTop();
-    // Values that the session knows another user to have committed over are never offered for editing as current.
-    if (std::ranges::any_of(_shownObjects, IsKnownOvertaken)) {
-        _refreshRequired = true;
-        MarkStale();
-    }
 }
 
 void ZYNKWOPropManager::SettleEdits(const ZYNIPLMComponent_var& iNextReference, Edits iEdits)

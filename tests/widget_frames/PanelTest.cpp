@@ -1090,3 +1090,34 @@ TEST_F(Panel, WhenTheStoreCannotKeepWhatCameBeforeABoxOfTheCommitNothingOfItIsSt
     EXPECT_EQ(Stored("two", "Count"), 5);
     EXPECT_EQ(Stored("two.1", "Position"), 3);
 }
+
+/// Once a write of another command is refused as stale, the session knows "one" to be overtaken: the panel does not
+/// offer its older values for editing, neither on switching to edition nor while it goes on showing it in edition.
+TEST_F(Panel, AnObjectThatTheSessionKnowsOvertakenIsNeverOfferedForEditingWithItsOlderValues)
+{
+    for (const bool inEdition : {false, true}) {
+        SCOPED_TRACE(inEdition ? "already in edition" : "switched to edition");
+        SelectInTree("one");
+        Click("RefreshButton");
+        if (IsEditable("Count") != inEdition)
+            Click("SwitchEditionButton");
+        const std::string shown = TextOf("Count");
+        WriteAsOther("one", {{"Count", inEdition ? 19 : 9}});
+        const ZYNPLMAuthoringObject_var one = Load("one");
+        ZYNPLMCEStamp stamp = one->GetStamp();
+        EXPECT_TRUE(ZYNPLMNavPropertiesServices::SetPLMInfo(one, ZYNListValZYNString{"Count"},
+                                                            {ZYNIQynParmFactory::CreateInteger("", 4)}, stamp));
+        ASSERT_TRUE(one->IsKnownOvertaken());
+        RunUntilIdle();
+        if (!inEdition)
+            Click("SwitchEditionButton");
+
+        const bool offered = IsEditable("Count") && Find("EditionFrameforAttributeScrollable").isEnabled();
+        EXPECT_FALSE(offered && TextOf("Count") == shown)
+            << "offered " << shown << " for editing while the store holds " << (inEdition ? 19 : 9);
+        _boxes.TakeTexts();
+        TakeErrors();
+        SelectNothing();
+        _boxes.TakeTexts();
+    }
+}
