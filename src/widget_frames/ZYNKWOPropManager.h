@@ -136,6 +136,18 @@ private:
     {
         return !ZYNPLMProxyListener::ModifiedAttributesOf(iShown.proxy).IsEmpty();
     }
+    /// Whether the edits that a commit took are stored: they are no longer modified.
+    static bool IsCommitted(const Shown& iShown) { return !IsModified(iShown); }
+    /// Whether a commit that the store failed to keep stored its edits all the same: a box in the middle of it
+    /// committed what came before.
+    static bool IsKept(const Shown& iShown);
+    /// The names of the edited objects, as the lists give them: those whose edits are stored, and the others.
+    struct Outcome
+    {
+        ZYNListValZYNUnicodeString stored;
+        ZYNListValZYNUnicodeString unstored;
+    };
+    static Outcome SortOut(const std::vector<Shown>& iEdited, bool (*iIsStored)(const Shown&));
     /// Whether the session knows that another user has committed the object since the values shown were read.
     static bool IsKnownOvertaken(const Shown& iShown)
     {

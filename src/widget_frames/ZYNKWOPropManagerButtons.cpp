@@ -119,12 +119,24 @@ void ZYNKWOPropManager::CommitEditsOf(const Shown& iShown)
     RunEvent(iShown.proxy, Event::CommitProxy, {iShown.object});
 }
 
+bool ZYNKWOPropManager::IsKept(const Shown& iShown)
+{
+    return ZYNPLMSession::Get().GetStore().IsKept(iShown.object->GetPLMID().GetKey());
+}
+
+ZYNKWOPropManager::Outcome ZYNKWOPropManager::SortOut(const std::vector<Shown>& iEdited,
+                                                      bool (*iIsStored)(const Shown&))
+{
+    Outcome outcome;
+    for (const Shown& shown : iEdited)
+        (iIsStored(shown) ? outcome.stored : outcome.unstored).Append(QuotedNameOf(shown.object));
+    return outcome;
+}
+
 void ZYNKWOPropManager::TellRefusal(const std::vector<Shown>& iEdited) const
 {
-    ZYNListValZYNUnicodeString stored;
-    ZYNListValZYNUnicodeString refused;
-    for (const Shown& shown : iEdited)
-        (IsModified(shown) ? refused : stored).Append(QuotedNameOf(shown.object));
+    // Each object is committed on its own: what is no longer modified is stored.
+    const auto [stored, refused] = SortOut(iEdited, IsCommitted);
     const ZYNPLMMngtBLCheckError_var errors = ZYNPLMMngtBLCheckError::TakeLastError(_pProxyListener->GetCheckStatus());
     const ZYNUnicodeString cannotWrite = ZYNMsgCatalog::BuildMessage(kCheckCatalog, "CommitFailed");
     if (!stored.IsEmpty())
@@ -137,12 +149,7 @@ void ZYNKWOPropManager::TellRefusal(const std::vector<Shown>& iEdited) const
 
 void ZYNKWOPropManager::TellUnkept(const std::vector<Shown>& iEdited, const ZYNError& iUnkept, bool iOvertaken) const
 {
-    // A box in the middle of the commit has committed what came before it.
-    const ZYNPLMStore& store = ZYNPLMSession::Get().GetStore();
-    ZYNListValZYNUnicodeString stored;
-    ZYNListValZYNUnicodeString unstored;
-    for (const Shown& shown : iEdited)
-        (store.IsKept(shown.object->GetPLMID().GetKey()) ? stored : unstored).Append(QuotedNameOf(shown.object));
+    const auto [stored, unstored] = SortOut(iEdited, IsKept);
     // What the user typed and the store did not keep stays, modified, for a commit once the store can keep it; but
     // once another user has committed an object meanwhile, only a refresh can help, and the panel says so.
     const ZYNUnicodeString why = iOvertaken ? ZYNPLMMngtBLCheckError::CauseOf(iUnkept) : iUnkept.GetNLSMessage();
@@ -156,13 +163,7 @@ void ZYNKWOPropManager::TellNotSaved(const std::vector<Shown>& iEdited, const ZY
 {
     // What was stored is no longer modified, unless the store failed to keep the action: then only what a box of it
     // committed first is stored.
-    const ZYNPLMStore& store = ZYNPLMSession::Get().GetStore();
-    ZYNListValZYNUnicodeString stored;
-    ZYNListValZYNUnicodeString unstored;
-    for (const Shown& shown : iEdited) {
-        const bool isStored = iUnkept ? store.IsKept(shown.object->GetPLMID().GetKey()) : !IsModified(shown);
-        (isStored ? stored : unstored).Append(QuotedNameOf(shown.object));
-    }
+    const auto [stored, unstored] = SortOut(iEdited, iUnkept ? IsKept : IsCommitted);
     ZYNListValZYNUnicodeString causes;
     if (iUnkept)
         causes.Append(ZYNPLMMngtBLCheckError::CauseOf(*iUnkept));
