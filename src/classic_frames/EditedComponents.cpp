@@ -202,18 +202,19 @@ void ForgetChangesIfReadOnly(const EditedComponents& iEdited, bool iInUse)
             ZYNPLMProxyListener::TakeModifiedAttributes(ProxyOf(*edited.model));
 }
 
-ZYNStatus WriteModifiedAttributes(const EditedComponents& iEdited, ZYNPLMCEStamp& ioStamp)
+ZYNStatus WriteModifiedAttributes(const ZYNIPLMComponent_var& iInto, const GatheredModels& iModels,
+                                  ZYNPLMCEStamp& ioStamp)
 {
     ModifiedValues modified;
-    ZYNList<ZYNPLMFrameModel_var> written;
-    for (const EditedComponent& edited : iEdited)
-        if (edited.model && AddModifiedValues(*edited.model, modified))
-            written.Append(edited.model);
+    GatheredModels written;
+    for (const ZYNPLMFrameModel_var& model : iModels)
+        if (model && AddModifiedValues(*model, modified))
+            written.Append(model);
     if (written.IsEmpty())
         return S_FALSE;
 
-    if (const ZYNError_var refusal = ZYNPLMNavPropertiesServices::SetPLMInfo(iEdited[iEdited.Size()].component,
-                                                                             modified.names, modified.values, ioStamp))
+    if (const ZYNError_var refusal =
+            ZYNPLMNavPropertiesServices::SetPLMInfo(iInto, modified.names, modified.values, ioStamp))
         return ZYNError::GetReturn(ZYNErrorType::Critical, refusal);
 
     // A model that stays on the screen would write them again at its next commit, or have it refused as stale.
@@ -236,7 +237,7 @@ ZYNStatus CheckModels(const EditedComponents& iEdited, const char* iCatalog)
 }
 
 ZYNStatus CheckAndCommitModels(const EditedComponents& iEdited, const char* iCatalog, ZYNPLMCEStamp& ioStamp,
-                               ErrorRows iRows)
+                               GatheredModels& ioGathered, const CommitAt& iCommit, ErrorRows iRows)
 {
     if (iEdited.IsEmpty())
         return E_FAIL;
@@ -248,8 +249,25 @@ ZYNStatus CheckAndCommitModels(const EditedComponents& iEdited, const char* iCat
     if (review.GetResult() != S_OK)
         return review.GetResult();
 
+    for (int position = 1; position <= iEdited.Size(); ++position) {
+        const EditedComponent& edited = iEdited[position];
+        if (!edited.model || ModifiedAttributesOf(*edited.model).IsEmpty())
+            continue;
+        if (!iCommit) {
+            ioGathered.Append(edited.model);
+            continue;
+        }
+        ZYNError::ZYNCleanLastError();
+        // What is gathered is not written yet, so a commit that fails leaves all of it unwritten.
+        if (const ZYNStatus status = iCommit(position); Failed(status)) {
+            review.NoteFailedCommit(edited, status);
+            return review.GetResult();
+        }
+    }
+
+    const EditedComponent& object = iEdited[iEdited.Size()];
     ZYNError::ZYNCleanLastError();
-    if (const ZYNStatus status = WriteModifiedAttributes(iEdited, ioStamp); Failed(status))
-        review.NoteFailedCommit(iEdited[iEdited.Size()], status);
+    if (const ZYNStatus status = WriteModifiedAttributes(object.component, ioGathered, ioStamp); Failed(status))
+        review.NoteFailedCommit(object, status);
     return review.GetResult();
 }

@@ -4,6 +4,8 @@
 
 #include "platform/plm/Component.h"
 
+#include <functional>
+
 // What the frames that edit a component together with its extensions do alike. Each has its own catalog, with the
 // same keys.
 
@@ -31,10 +33,14 @@ void CoverExtensions(ZYNPLMFrameModel& ioModel);
 /// or may not be edited, is nothing to commit.
 void ForgetChangesIfReadOnly(const EditedComponents& iEdited, bool iInUse);
 
-/// Writes the modified attributes of all the models in one write into the last component, all or none; `S_FALSE`
-/// when none has any. The values of an object's extensions are its own, so the object takes them with its own.
-/// A refusal is the last error; otherwise the models are no longer modified.
-ZYNStatus WriteModifiedAttributes(const EditedComponents& iEdited, ZYNPLMCEStamp& ioStamp);
+/// The models whose writes wait for the others of the same commit, so that all of them are written together.
+using GatheredModels = ZYNList<ZYNPLMFrameModel_var>;
+
+/// Writes the modified attributes of the models in one write into the component, all or none; `S_FALSE` when none has
+/// any. The values of an object's extensions are its own, so the object takes them with its own. A refusal is the last
+/// error; otherwise the models are no longer modified.
+ZYNStatus WriteModifiedAttributes(const ZYNIPLMComponent_var& iInto, const GatheredModels& iModels,
+                                  ZYNPLMCEStamp& ioStamp);
 
 /// Checks the models in turn, up to the first that answers `E_FAIL`, and shows what is wrong in an error panel.
 /// Gives the first code that is not `S_OK`; `E_FAIL` for an empty list.
@@ -43,8 +49,14 @@ ZYNStatus CheckModels(const EditedComponents& iEdited, const char* iCatalog);
 /// Whether the panel's rows begin with the alias of their component.
 enum class ErrorRows { Named, Unnamed };
 
+/// A frame's commit of the model at that position, which may gather it rather than write it.
+using CommitAt = std::function<ZYNStatus(int iPosition)>;
+
 /// Checks all the models in the same way, without stopping at one that fails. Only when every one is valid does it
-/// write them, together (`WriteModifiedAttributes`): one user action is stored whole or not at all. A write that
-/// fails is the result, and its error is shown once, on the row of the last component.
+/// commit them: `iCommit` with the position of each that is modified, in turn, which gathers it into `ioGathered` or
+/// commits it its own way; without `iCommit`, each is gathered. Once every one is committed, the gathered models are
+/// written together into the last component (`WriteModifiedAttributes`): one user action is stored whole or not at all.
+/// A commit or a write that fails is the result, nothing gathered is written, and its error is shown once.
 ZYNStatus CheckAndCommitModels(const EditedComponents& iEdited, const char* iCatalog, ZYNPLMCEStamp& ioStamp,
+                               GatheredModels& ioGathered, const CommitAt& iCommit = {},
                                ErrorRows iRows = ErrorRows::Named);

@@ -4,6 +4,8 @@
 #include "classic_frames/ZYNPLMComponentId.h"
 #include "classic_frames/ZYNPLMDlgMetaDataFrame.h"
 
+#include "platform/system/ScopedValue.h"
+
 namespace {
 
 constexpr const char* kCatalog = "ZYNPLMAttrFrame";
@@ -111,14 +113,22 @@ ZYNStatus ZYNPLMAttrFrame::CheckModel()
 
 ZYNStatus ZYNPLMAttrFrame::CheckandCommitModel()
 {
-    return CheckAndCommitModels(_edited, kCatalog, _stamp);
+    GatheredModels gathered;
+    const ScopedValue gathering(_gathered, &gathered);
+    return CheckAndCommitModels(_edited, kCatalog, _stamp, gathered, [this](int iPosition) {
+        return CommitModel(_edited[iPosition].component.Get(), &ModelOf(_edited[iPosition]));
+    });
 }
 
 ZYNStatus ZYNPLMAttrFrame::CommitModel(ZYNIPLMComponent* iComponent, ZYNPLMProxyFrameModel* iModel)
 {
     if (!iComponent || !iModel)
         return E_INVALIDARG;
-    const ZYNStatus status = WriteModifiedAttributes({{iComponent, iModel}}, _stamp);
+    if (_gathered) {
+        _gathered->Append(iModel);
+        return S_OK;
+    }
+    const ZYNStatus status = WriteModifiedAttributes(iComponent, {iModel}, _stamp);
     return status == S_FALSE ? E_FAIL : status;
 }
 

@@ -17,7 +17,8 @@ public:
     /// - `iCheckInSession`: a component that is in use in the session is shown read-only, after a notice.
     /// - `iCreation`: its own model edits its extensions too; otherwise each has a model of its own.
     virtual ZYNStatus SetPLMComponent(ZYNIPLMComponent* iComponent, bool iCheckInSession, bool iCreation);
-    /// Writes the model's modified attributes into the component. Fails when it has none.
+    /// Writes the model's modified attributes into the component. Fails when it has none. Within
+    /// `CheckandCommitModel` it only gathers the model, which is written with the others once each is committed.
     virtual ZYNStatus CommitModel(ZYNIPLMComponent* iComponent, ZYNPLMProxyFrameModel* iModel);
 
     virtual int GetNumberOfPage() const { return GetPageCount(); }
@@ -32,8 +33,9 @@ public:
     /// Shows what is wrong with the models in an error panel, and gives the first code that is not `S_OK`.
     /// Fails without models.
     ZYNStatus CheckModel();
-    /// The same, without stopping at a model that fails. Once every model is valid, commits the modified ones
-    /// together, all or none; a commit that fails counts as a code.
+    /// The same, without stopping at a model that fails. Once every model is valid, has `CommitModel` commit each
+    /// modified one, extensions first; those that it gathers are then written together, all or none. A commit or a
+    /// write that fails counts as a code, and nothing is written.
     ZYNStatus CheckandCommitModel();
 
 protected:
@@ -49,6 +51,7 @@ private:
 
     ZYNPLMDlgMetaDataFrame* _pIdentFrame = nullptr;
     ZYNIPLMComponent_var _pComponent;
-    EditedComponents _edited; // the extensions, then the component itself; each has a proxy frame model
-    ZYNPLMCEStamp _stamp;     // as it was read with the models, or as their last write left it
+    EditedComponents _edited;            // the extensions, then the component itself; each has a proxy frame model
+    ZYNPLMCEStamp _stamp;                // as it was read with the models, or as their last write left it
+    GatheredModels* _gathered = nullptr; // while CheckandCommitModel commits the models
 };

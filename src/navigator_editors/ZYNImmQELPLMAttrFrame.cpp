@@ -7,6 +7,7 @@
 #include "core/ZYNPLMFrameServices.h"
 
 #include "platform/dialogs/Controls.h"
+#include "platform/system/ScopedValue.h"
 
 namespace {
 
@@ -211,19 +212,29 @@ ZYNStatus ZYNImmQELPLMAttrFrame::CheckModel()
 
 ZYNStatus ZYNImmQELPLMAttrFrame::CheckandCommitModel()
 {
-    return CheckAndCommitModels(ListEdited(), kCatalog, _stamp);
+    GatheredModels gathered;
+    const ScopedValue gathering(_gathered, &gathered);
+    return CheckAndCommitModels(ListEdited(), kCatalog, _stamp, gathered, [this](int iPosition) {
+        const bool isObject = iPosition > _extensions.Size();
+        return CommitModel(GetModified(iPosition).Get(), (isObject ? _mainModel : _extensions[iPosition].model).Get());
+    });
 }
 
 ZYNStatus ZYNImmQELPLMAttrFrame::UpDateModel()
 {
-    return CheckAndCommitModels(ListEdited(), kCatalog, _stamp, ErrorRows::Unnamed);
+    GatheredModels gathered;
+    return CheckAndCommitModels(ListEdited(), kCatalog, _stamp, gathered, {}, ErrorRows::Unnamed);
 }
 
 ZYNStatus ZYNImmQELPLMAttrFrame::CommitModel(ZYNIPLMComponent* iComponent, ZYNPLMMetaDataFrameModel* iModel)
 {
     if (!iComponent || !iModel)
         return E_INVALIDARG;
-    const ZYNStatus status = WriteModifiedAttributes({{iComponent, iModel->GetWorkingModel()}}, _stamp);
+    if (_gathered) {
+        _gathered->Append(iModel->GetWorkingModel());
+        return S_OK;
+    }
+    const ZYNStatus status = WriteModifiedAttributes(iComponent, {iModel->GetWorkingModel()}, _stamp);
     return Failed(status) ? status : S_OK;
 }
 

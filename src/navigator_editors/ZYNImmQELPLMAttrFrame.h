@@ -26,12 +26,14 @@ class ZYN_EXPORT ZYNImmQELPLMAttrFrame : public ZYNDlgFrame
     /// Shows what is wrong with the models in an error panel, and gives the first code that is not `S_OK`.
     /// Fails without models.
     ZYNStatus CheckModel();
-    /// The same, without stopping at a model that fails. Once every model is valid, writes them all together into the
-    /// object, all or none; a write that fails counts as a code.
+    /// The same, without stopping at a model that fails. Once every model is valid, has `CommitModel` commit each
+    /// modified one, extensions first; those that it gathers are then written together into the object, all or none.
+    /// A commit or a write that fails counts as a code, and nothing is written.
     ZYNStatus CheckandCommitModel();
-    /// The same, but the panel's rows do not name their objects.
+    /// The same, but it writes the models itself, and the panel's rows do not name their objects.
     virtual ZYNStatus UpDateModel();
-    /// Writes the model's modified attributes, if it has any, into the component. A refusal is the last error.
+    /// Writes the model's modified attributes, if it has any, into the component. A refusal is the last error. Within
+    /// `CheckandCommitModel` it only gathers the model, which is written with the others once each is committed.
     virtual ZYNStatus CommitModel(ZYNIPLMComponent* iComponent, ZYNPLMMetaDataFrameModel* iModel);
     /// Has the listener of the model's proxy commit it, and the store keep it. Its errors, or the store's, are the last
     /// error, and what the store could not keep stays modified; fails without a proxy.
@@ -60,7 +62,8 @@ private:
     ZYNIPLMComponent_var _component;
     ZYNPLMMetaDataFrameModel_var _mainModel;
     ZYNList<Extension> _extensions;
-    ZYNPLMCEStamp _stamp; // as it was read with the models, or as their last write left it
+    ZYNPLMCEStamp _stamp;                // as it was read with the models, or as their last write left it
+    GatheredModels* _gathered = nullptr; // while CheckandCommitModel commits the models
 
     ZYNDlgFrame* _mainFrame = nullptr;
     ZYNDlgMetaDataFrame* _metaDataFrame = nullptr;

@@ -894,3 +894,57 @@ TEST_P(HeldValuesTest, NoHolderOfOlderValuesCommitsOverAnotherUsersCommit)
     EXPECT_THAT(told, Contains(HasSubstr("\"two\" has been changed since it was read")));
     EXPECT_EQ(Stored("two", "Count"), 9);
 }
+
+namespace {
+
+/// A frame of an application that commits each model its own way: it notes the position of the component, and refuses
+/// the one at `refused`.
+class ApplicationFrame : public ZYNImmQELPLMAttrFrame
+{
+public:
+    using ZYNImmQELPLMAttrFrame::ZYNImmQELPLMAttrFrame;
+
+    ZYNStatus CommitModel(ZYNIPLMComponent* iComponent, ZYNPLMMetaDataFrameModel* iModel) override
+    {
+        int position = GetNbModified();
+        while (position > 0 && GetModified(position).Get() != iComponent)
+            --position;
+        committed.push_back(position);
+        return position == refused ? E_FAIL : ZYNImmQELPLMAttrFrame::CommitModel(iComponent, iModel);
+    }
+
+    std::vector<int> committed;
+    int refused = 0;
+};
+
+} // namespace
+
+/// Bolt's coating is the first component, bolt itself the second.
+TEST_F(ApplicationTest, AnOKCommitsEachModelThroughTheFramesOwnCommitModelAndStoresNoneThatItRefuses)
+{
+    CreatePart("bolt", {{"Colour", "red"}, {"Count", 1}}, {"TestCoating"});
+    BlockingBoxes boxes;
+    auto* const dialog = new ZYNDlgDialog(ZYNGetMainWindow(), "Dialog");
+    auto* const frame = new ApplicationFrame(dialog);
+    dialog->Attach4Sides(frame);
+    dialog->SetVisibility(ZYNDlgVisibility::Shown);
+    ASSERT_EQ(frame->SetPLMObject(Navigate("bolt").Get(), /*iCheckInSession=*/true, /*iCreation=*/false), S_OK);
+    RunUntilIdle();
+    Enter("Colour", "blue");
+    Enter("Count", "4");
+
+    frame->refused = 2;
+    EXPECT_EQ(frame->CheckandCommitModel(), E_FAIL);
+    EXPECT_THAT(frame->committed, ElementsAre(1, 2));
+    EXPECT_EQ(Stored("bolt", "Colour"), "red");
+    EXPECT_EQ(Stored("bolt", "Count"), 1);
+
+    frame->refused = 0;
+    frame->committed.clear();
+    EXPECT_EQ(frame->CheckandCommitModel(), S_OK);
+    EXPECT_THAT(frame->committed, ElementsAre(1, 2));
+    EXPECT_EQ(Stored("bolt", "Colour"), "blue");
+    EXPECT_EQ(Stored("bolt", "Count"), 4);
+    RunUntilIdle();
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
