@@ -3,6 +3,8 @@
 #include "platform/plm/Session.h"
 #include "platform/plm/Space.h"
 
+#include <algorithm>
+
 namespace {
 
 template <class T>
@@ -55,6 +57,20 @@ void ZYNPLMAuthoringObject::TakeWrite(const ZYNPLMValues& iValues, const ZYNPLMC
 ZYNError_var ZYNPLMAuthoringObject::Refresh()
 {
     return _isCopied ? ZYNPLMSession::Get().Read(GetPLMID().GetKey()).error : Reload();
+}
+
+bool ZYNPLMAuthoringObject::IsCopiedBeforeCommitOfOthers(const ZYNIInstance& iCopy) const
+{
+    const auto isThat = [&](const Copy& iKnown) { return iKnown.copy.Get() == &iCopy; };
+    const auto known = std::ranges::find_if(_copies, isThat);
+    return known != _copies.end() && known->readings < _readingsPastItsOwn;
+}
+
+void ZYNPLMAuthoringObject::OnCopied(const ZYNIInstance& iCopy) const
+{
+    _isCopied = true;
+    std::erase_if(_copies, [](const Copy& iKnown) { return !iKnown.copy; });
+    _copies.push_back({&iCopy, _readingsPastItsOwn});
 }
 
 ZYNList<ZYNPLMAuthoringObject_var> ZYNIPLMNavReference::ListChildren(ZYNPLMCoreKind iKind) const

@@ -3,6 +3,7 @@
 #include "platform/plm/Component.h"
 
 #include <optional>
+#include <vector>
 
 // The objects that are loaded in the session, and the occurrences that the product tree shows of them.
 // `ZYNPLMSession::Load` makes them. A relation that leads nowhere gives an empty handle.
@@ -14,6 +15,9 @@
 /// so, and what was read from it is refused as stale where it would overwrite what they committed. So nothing else
 /// that this process does reads it again under the eyes of what was read from it: a write of the navigator's services
 /// gives it only what was written (`TakeWrite`), and the scene leaves the values that were copied from it (`Refresh`).
+/// Where it is read again with another user's commit, what was copied from it before holds values that the commit
+/// overtook, under the stamp that it now holds: whoever writes such a copy back through it is refused as stale
+/// (`IsCopiedBeforeCommitOfOthers`).
 class ZYNPLMAuthoringObject : public ZYNPLMObject
 {
     ZYN_DECLARE_CLASS(ZYNPLMAuthoringObject, ZYNPLMObject);
@@ -38,15 +42,29 @@ class ZYNPLMAuthoringObject : public ZYNPLMObject
     /// stamp was refused as stale or a failed action found it so. Reading it again (`Reload`) ends it.
     bool IsKnownOvertaken() const { return _overtakenStamp && *_overtakenStamp == GetStamp(); }
     void NoteOvertaken() { _overtakenStamp = GetStamp(); }
+    /// Whether the instance was copied from it before it was last read again with what this object had neither
+    /// written nor taken, another user's commit, so that its values are not those of the stamp now held. False for
+    /// one copied since, and for an instance that was not copied from it.
+    bool IsCopiedBeforeCommitOfOthers(const ZYNIInstance& iCopy) const;
 
 protected:
     ZYNStatus AcceptWrite(const ZYNAttributeInfos& iAttribute, const ZYNDatum& iValue) override;
-    void OnCopied() const override { _isCopied = true; }
+    void OnCopied(const ZYNIInstance& iCopy) const override;
+    void OnReadPastItsOwn() override { ++_readingsPastItsOwn; }
 
 private:
+    /// A copy of its values, and how many times it had been read again past its own writes when it was made.
+    struct Copy
+    {
+        ZYNWeakHandle<const ZYNIInstance> copy;
+        int readings = 0;
+    };
+
     bool _completed = false;
     // Whoever copied its values keeps them: a proxy or a frame model, which writes them back through it.
     mutable bool _isCopied = false;
+    mutable std::vector<Copy> _copies;
+    int _readingsPastItsOwn = 0;
     /// The stamp that it was found overtaken under.
     std::optional<ZYNPLMCEStamp> _overtakenStamp;
 };

@@ -67,6 +67,9 @@ ZYNError_var ZYNPLMObject::Reload()
         return record.error;
 
     const ZYNIPLMComponent_var self(this);
+    // First, so that what is copied from it while it announces the values counts as read after.
+    if (record.value.stamp != _stamp)
+        OnReadPastItsOwn();
     Take(record.value);
     if (dynamic_cast<ZYNPLMAuthoringObject*>(this))
         ZYNPLMSpaceServices::GetResolutionSpace(ZYNPLMSpaceServices::Zyn3DSpace).Redraw(self);

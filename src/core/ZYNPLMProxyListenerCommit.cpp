@@ -3,6 +3,7 @@
 
 #include "platform/knowledge/AttributeServices.h"
 #include "platform/modeler/Module.h"
+#include "platform/plm/Authoring.h"
 #include "platform/plm/CopyDialog.h"
 #include "platform/plm/Errors.h"
 #include "platform/plm/NavigatorServices.h"
@@ -48,6 +49,21 @@ void KeepStamp(const ZYNIInstance_var& ioProxy, const ZYNPLMCEStamp& iStamp)
         ZYNPLMAttributeUtilities::AddAttribute(Internal::kStreamedCEStamp, iStamp.Stream(), ioProxy);
 }
 
+/// As the store refuses a write under a stamp that another user's commit has replaced.
+ZYNError_var StaleError(const ZYNPLMObject& iObject)
+{
+    return iObject.NameIn(MakePLMError(ZYNPLMErrorKey::kStale, {iObject.GetPLMID().GetKey()}));
+}
+
+/// A proxy copied from an in-session object before another user's commit was read into it holds values that the
+/// commit overtook, while the object writes under the stamp of that commit: it must not store them over it unseen.
+Refusal RefuseIfReadBefore(const ZYNIInstance& iProxy, const ZYNPLMAuthoringObject* iInSession)
+{
+    if (!iInSession || !iInSession->IsCopiedBeforeCommitOfOthers(iProxy))
+        return std::nullopt;
+    return ReasonFor(StaleError(*iInSession));
+}
+
 // The three places that a proxy's values can go to
 
 Refusal HandToCopyDialog(const ZYNIInstance_var& iProxy, const ZYNIPLMComponent_var& iComponent)
@@ -87,9 +103,11 @@ Refusal FindUnstorable(const ZYNIInstance& iProxy, const ZYNListValZYNString& iN
 }
 
 /// Every value is tried; the first that is refused gives the reason. An in-session object writes under the stamp that
-/// it was read with, which the proxy's values were read under too.
+/// it holds, which the proxy's values were read under too unless it was read again with another user's commit since.
 Refusal WriteToInstance(const ZYNIInstance_var& iProxy, const ZYNListValZYNString& iNames, ZYNIInstance& ioInstance)
 {
+    if (Refusal refusal = RefuseIfReadBefore(*iProxy, dynamic_cast<const ZYNPLMAuthoringObject*>(&ioInstance)))
+        return refusal;
     if (const auto* const stored = dynamic_cast<const ZYNPLMObject*>(&ioInstance))
         if (Refusal refusal = FindUnstorable(*iProxy, iNames, *stored))
             return refusal;
@@ -180,6 +198,17 @@ void WriteTogether(const std::vector<Delivery*>& ioDeliveries)
     }
 }
 
+/// As the store would refuse them all for one stale stamp, all are refused for one proxy read before another user's
+/// commit.
+Refusal RefuseAnyReadBefore(const std::vector<Delivery*>& iDeliveries)
+{
+    for (const Delivery* delivery : iDeliveries)
+        if (Refusal refusal =
+                RefuseIfReadBefore(*delivery->proxy, As<ZYNPLMAuthoringObject>(delivery->component).Get()))
+            return refusal;
+    return std::nullopt;
+}
+
 void DeliverTogether(std::vector<Delivery>& ioDeliveries, bool iToCopyDialog)
 {
     std::vector<Delivery*> toStore;
@@ -190,6 +219,11 @@ void DeliverTogether(std::vector<Delivery>& ioDeliveries, bool iToCopyDialog)
             toStore.push_back(&delivery);
         else if (!ZYNPLMProxyListener::ModifiedAttributesOf(delivery.proxy).IsEmpty())
             delivery.refusal = ReasonFor(nullptr, kListCommitCatalog);
+    }
+    if (const Refusal stale = RefuseAnyReadBefore(toStore)) {
+        for (Delivery* delivery : toStore)
+            delivery->refusal = stale;
+        return;
     }
     if (!toStore.empty())
         WriteTogether(toStore);
@@ -316,10 +350,8 @@ ZYNStatus ZYNPLMProxyListener::MarkOvertaken(const ZYNIInstance_var& iProxy, con
     if (!iProxy)
         return E_INVALIDARG;
 
-    if (Succeeded(GetCheckStatusOf(iProxy))) {
-        const ZYNError_var stale = MakePLMError(ZYNPLMErrorKey::kStale, {iObject.GetPLMID().GetKey()});
-        ConcludeCommit(iProxy, FailureOf(iProxy, ReasonFor(iObject.NameIn(stale))));
-    }
+    if (Succeeded(GetCheckStatusOf(iProxy)))
+        ConcludeCommit(iProxy, FailureOf(iProxy, ReasonFor(StaleError(iObject))));
     return S_OK;
 }
 

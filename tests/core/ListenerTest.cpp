@@ -374,9 +374,17 @@ TEST_F(ListenerTest, AnInSessionObjectWrittenBetweenTwoSetsRefusesTheRestAndTheR
     RunPending();
     EXPECT_EQ(Commit(proxy, {bolt}), E_FAIL);
 
-    // Read again, as a refresh does, it takes what the other user committed.
+    // Read again, as a refresh does, it takes what the other user committed; the proxy read before that commit is
+    // still refused, and one read since commits.
     ASSERT_FALSE(bolt->Reload());
-    EXPECT_EQ(Commit(proxy, {bolt}), S_OK);
+    EXPECT_EQ(Commit(proxy, {bolt}), E_FAIL);
+    EXPECT_THAT(Modified(proxy), testing::IsSupersetOf({"Notes", "Count"}));
+    EXPECT_NE(Stored("bolt", "Count"), ZYNDatum(2));
+    const ZYNIInstance_var again = Show(bolt);
+    Edit(again, "Count", 2);
+    // The listener's status still holds the refusal of the older proxy.
+    Commit(again, {bolt});
+    EXPECT_TRUE(Modified(again).IsEmpty());
     EXPECT_EQ(Stored("bolt", "Count"), ZYNDatum(2));
     EXPECT_EQ(Stored("bolt", "Supplier"), ZYNDatum("Borg"));
 }

@@ -802,10 +802,12 @@ TEST_P(CommitRoadTest, TheNextTryNeverOverwritesAnotherUsersCommit)
 
 namespace {
 
-/// What else than a refresh could read "two" again in the session once another user has committed it.
+/// What reads "two" again in the session, or could, once another user has committed it.
 enum class ReadAgain {
     ByAWrite,      ///< A command writes its notes through the navigator's services, under the stamp that it just read.
     ByACompletion, ///< Loaded on demand, it is completed as its occurrence in the tree is displayed.
+    ByARefresh,    ///< The user refreshes the panel on it.
+    ByACommitOfItsInstance, ///< The user commits only the position of "two.1", and the panel reads both again.
 };
 
 struct HeldCase
@@ -837,12 +839,35 @@ protected:
         ZYNPLMFrameServices::GetObjectToDisplay(path.Get(), InOut(reference), InOut(instance));
         ASSERT_EQ(ZYNPLMComponentServicesProtected::GetCompletionLevel(Load("two")), ZYNPLMCompletionLevel::Complete);
     }
+
+    static void ReadInThePanel(ReadAgain iBy)
+    {
+        BlockingBoxes boxes;
+        fctCreateZYNPLMAttributesCmd();
+        RunUntilIdle();
+        if (iBy == ReadAgain::ByARefresh) {
+            SelectInTree("two");
+            Click("RefreshButton");
+            ASSERT_EQ(TextOf("Count"), Stored("two", "Count").ToText().CStr());
+        } else {
+            SelectInTree("two.1");
+            if (!IsEditable("Position"))
+                Click("SwitchEditionButton");
+            Enter("Position", "4");
+            Click(kCommitAllowed);
+            ASSERT_EQ(Stored("two.1", "Position"), 4);
+        }
+        SelectNothing();
+        Click("ClosePanel");
+        boxes.TakeTexts();
+    }
 };
 
 std::vector<HeldCase> HeldCases()
 {
     std::vector<HeldCase> cases;
-    for (const ReadAgain by : {ReadAgain::ByAWrite, ReadAgain::ByACompletion})
+    for (const ReadAgain by :
+         {ReadAgain::ByAWrite, ReadAgain::ByACompletion, ReadAgain::ByARefresh, ReadAgain::ByACommitOfItsInstance})
         for (const bool other : {true, false}) {
             cases.push_back({"FrameModel", MakeRoad<ModelCommitRoad>, by, other});
             cases.push_back({"ListOfProxies", MakeRoad<ListCommitRoad>, by, other});
@@ -853,7 +878,8 @@ std::vector<HeldCase> HeldCases()
 std::string HeldCaseName(const testing::TestParamInfo<HeldCase>& iInfo)
 {
     const HeldCase& held = iInfo.param;
-    return std::string(held.road) + (held.by == ReadAgain::ByAWrite ? "_ByAWrite" : "_ByACompletion") +
+    static constexpr const char* kBy[] = {"_ByAWrite", "_ByACompletion", "_ByARefresh", "_ByACommitOfItsInstance"};
+    return std::string(held.road) + kBy[static_cast<int>(held.by)] +
            (held.other ? "AfterAnotherUsersCommit" : "WithNobodyElse");
 }
 
@@ -861,8 +887,9 @@ INSTANTIATE_TEST_SUITE_P(Roads, HeldValuesTest, testing::ValuesIn(HeldCases()), 
 
 } // namespace
 
-/// Only a refresh brings another user's commit into an object of the session: whatever holds values read from it
-/// before is told by name, and commits nothing over it. With nobody else in between, it commits.
+/// Only the panel's reading again brings another user's commit into an object of the session: whatever holds values
+/// read from it before that commit is told by name, and commits nothing over it, the panel's reading again
+/// notwithstanding. With nobody else in between, it commits.
 TEST_P(HeldValuesTest, NoHolderOfOlderValuesCommitsOverAnotherUsersCommit)
 {
     const HeldCase& held = GetParam();
@@ -877,8 +904,10 @@ TEST_P(HeldValuesTest, NoHolderOfOlderValuesCommitsOverAnotherUsersCommit)
 
     if (held.by == ReadAgain::ByAWrite)
         WriteNotesAsACommand();
-    else
+    else if (held.by == ReadAgain::ByACompletion)
         DisplayInTheTree();
+    else
+        ReadInThePanel(held.by);
     RunUntilIdle();
 
     const std::vector<std::string> told = way->Commit();
