@@ -168,7 +168,6 @@ ZYNStatus ZYNIInstance::AddExtensionType(const ZYNIType_var& iType)
 ZYNIInstance_var ZYNIInstance::CreateVolatileCopy(const ZYNIType_var& iType, bool iWithExtensions) const
 {
     ZYNIInstance_var copy = Make<ZYNIInstance>(iType ? iType : _type, _name);
-    OnCopied(*copy);
     copy->SetScale(GetScale());
     if (iWithExtensions)
         for (const ZYNIType_var& extension : _extensionTypes)

@@ -134,8 +134,6 @@ protected:
     /// Asked before each write of an attribute that is not dynamic, with the value as it will be held. An object
     /// whose values are stored writes it through here; a failure refuses the write and is its result.
     virtual ZYNStatus AcceptWrite(const ZYNAttributeInfos& /*iAttribute*/, const ZYNDatum& /*iValue*/) { return S_OK; }
-    /// Told of each volatile copy that is made of it, before the copy takes its values.
-    virtual void OnCopied(const ZYNIInstance& /*iCopy*/) const {}
     /// Takes a stored value, without `AcceptWrite`, and announces it if it differs. One that no longer fits the
     /// attribute's type is kept as it is; one of an attribute that does not exist is ignored.
     void LoadValue(std::string_view iName, const ZYNDatum& iValue);

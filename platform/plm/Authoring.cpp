@@ -3,8 +3,6 @@
 #include "platform/plm/Session.h"
 #include "platform/plm/Space.h"
 
-#include <algorithm>
-
 namespace {
 
 template <class T>
@@ -43,34 +41,20 @@ ZYNStatus ZYNPLMAuthoringObject::AcceptWrite(const ZYNAttributeInfos& iAttribute
     return S_OK;
 }
 
-void ZYNPLMAuthoringObject::TakeWrite(const ZYNPLMValues& iValues, const ZYNPLMCEStamp& iStamp)
+ZYNResult<ZYNPLMCEStamp> ZYNPLMAuthoringObject::WriteUnder(const ZYNPLMCEStamp& iRead, const ZYNPLMValues& iValues)
 {
     const ZYNIPLMComponent_var self(this); // a listener may drop the last handle
-    ZYNPLMRecord record = GetRecord();
-    for (const auto& [name, value] : iValues)
-        record.values.insert_or_assign(name, value);
-    record.stamp = iStamp;
-    Take(record);
-    ZYNPLMSpaceServices::GetResolutionSpace(ZYNPLMSpaceServices::Zyn3DSpace).Redraw(self);
-}
-
-ZYNError_var ZYNPLMAuthoringObject::Refresh()
-{
-    return _isCopied ? ZYNPLMSession::Get().Read(GetPLMID().GetKey()).error : Reload();
-}
-
-bool ZYNPLMAuthoringObject::IsCopiedBeforeCommitOfOthers(const ZYNIInstance& iCopy) const
-{
-    const auto isThat = [&](const Copy& iKnown) { return iKnown.copy.Get() == &iCopy; };
-    const auto known = std::ranges::find_if(_copies, isThat);
-    return known != _copies.end() && known->readings < _readingsPastItsOwn;
-}
-
-void ZYNPLMAuthoringObject::OnCopied(const ZYNIInstance& iCopy) const
-{
-    _isCopied = true;
-    std::erase_if(_copies, [](const Copy& iKnown) { return !iKnown.copy; });
-    _copies.push_back({&iCopy, _readingsPastItsOwn});
+    ZYNResult<ZYNPLMValues> values = ZYNPLMSession::Conform(GetRecord(), iValues);
+    if (!values)
+        return {.error = NameIn(values.error)};
+    const ZYNPLMChange change{.id = GetPLMID().GetKey(), .stamp = iRead, .values = std::move(values.value)};
+    const ZYNResult<ZYNListValZYNPLMCEStamp> stamps = ZYNPLMSession::Get().Write({change});
+    if (!stamps)
+        return {.error = NameIn(stamps.error)};
+    // What it held is behind the store now, and safe to read again: every holder writes under a stamp of its own.
+    // Should the store not give the object, it keeps what it held, and the write stays written all the same.
+    static_cast<void>(Reload());
+    return {.value = stamps.value[1]};
 }
 
 ZYNList<ZYNPLMAuthoringObject_var> ZYNIPLMNavReference::ListChildren(ZYNPLMCoreKind iKind) const

@@ -11,13 +11,8 @@
 /// An in-session object. It writes each set through to the store, under the stamp that it holds; the sets of one turn
 /// of the main loop reach other processes together, and should the store not keep them the object gets back what it
 /// held before. A set that is refused leaves it unchanged and the reason in the last-error slot, which names it by its
-/// alias. It takes what other users commit only where it is read again (`Reload`): until then, found stale, it stays
-/// so, and what was read from it is refused as stale where it would overwrite what they committed. So nothing else
-/// that this process does reads it again under the eyes of what was read from it: a write of the navigator's services
-/// gives it only what was written (`TakeWrite`), and the scene leaves the values that were copied from it (`Refresh`).
-/// Where it is read again with another user's commit, what was copied from it before holds values that the commit
-/// overtook, under the stamp that it now holds: whoever writes such a copy back through it is refused as stale
-/// (`IsCopiedBeforeCommitOfOthers`).
+/// alias. It may be read again (`Reload`) at any time: whoever copied its values, a proxy or a frame model, keeps the
+/// stamp that they were read under and writes under that one.
 class ZYNPLMAuthoringObject : public ZYNPLMObject
 {
     ZYN_DECLARE_CLASS(ZYNPLMAuthoringObject, ZYNPLMObject);
@@ -27,46 +22,20 @@ class ZYNPLMAuthoringObject : public ZYNPLMObject
 
     explicit ZYNPLMAuthoringObject(const ZYNPLMRecord& iRecord) : ZYNPLMObject(iRecord) {}
 
+    /// Writes values that a holder of its values, a proxy say, read under that stamp, in one write under it, then reads
+    /// itself again, and gives the stamp that the write gave. Refused as a set is, and where another user has committed
+    /// it since; the error names it by its alias.
+    ZYNResult<ZYNPLMCEStamp> WriteUnder(const ZYNPLMCEStamp& iRead, const ZYNPLMValues& iValues);
+
     /// False for an object that is loaded on demand, until a scene completion has loaded the rest of it.
     bool IsComplete() const { return _completed || !Is(ZYNPLMFact::kLoadedOnDemand); }
     void MarkComplete() { _completed = true; }
 
-    /// After a write of this process under the stamp that it holds: it takes the values written, and the stamp that
-    /// the write gave, and is drawn again. What the store holds besides is what it held, so it reads nothing.
-    void TakeWrite(const ZYNPLMValues& iValues, const ZYNPLMCEStamp& iStamp);
-    /// As `Reload`, for the scene; but where values were copied from it, they and the stamp that they were read under
-    /// stay as they are, so that what holds the copy cannot commit it over another user's commit. Fails all the same
-    /// where the store cannot give it.
-    [[nodiscard]] ZYNError_var Refresh();
-    /// Whether this process has learnt that another user committed the object since it was read, as a write under its
-    /// stamp was refused as stale or a failed action found it so. Reading it again (`Reload`) ends it.
-    bool IsKnownOvertaken() const { return _overtakenStamp && *_overtakenStamp == GetStamp(); }
-    void NoteOvertaken() { _overtakenStamp = GetStamp(); }
-    /// Whether the instance was copied from it before it was last read again with what this object had neither
-    /// written nor taken, another user's commit, so that its values are not those of the stamp now held. False for
-    /// one copied since, and for an instance that was not copied from it.
-    bool IsCopiedBeforeCommitOfOthers(const ZYNIInstance& iCopy) const;
-
 protected:
     ZYNStatus AcceptWrite(const ZYNAttributeInfos& iAttribute, const ZYNDatum& iValue) override;
-    void OnCopied(const ZYNIInstance& iCopy) const override;
-    void OnReadPastItsOwn() override { ++_readingsPastItsOwn; }
 
 private:
-    /// A copy of its values, and how many times it had been read again past its own writes when it was made.
-    struct Copy
-    {
-        ZYNWeakHandle<const ZYNIInstance> copy;
-        int readings = 0;
-    };
-
     bool _completed = false;
-    // Whoever copied its values keeps them: a proxy or a frame model, which writes them back through it.
-    mutable bool _isCopied = false;
-    mutable std::vector<Copy> _copies;
-    int _readingsPastItsOwn = 0;
-    /// The stamp that it was found overtaken under.
-    std::optional<ZYNPLMCEStamp> _overtakenStamp;
 };
 
 using ZYNPLMAuthoringObject_var = ZYNHandle<ZYNPLMAuthoringObject>;

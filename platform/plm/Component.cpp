@@ -67,9 +67,6 @@ ZYNError_var ZYNPLMObject::Reload()
         return record.error;
 
     const ZYNIPLMComponent_var self(this);
-    // First, so that what is copied from it while it announces the values counts as read after.
-    if (record.value.stamp != _stamp)
-        OnReadPastItsOwn();
     Take(record.value);
     if (dynamic_cast<ZYNPLMAuthoringObject*>(this))
         ZYNPLMSpaceServices::GetResolutionSpace(ZYNPLMSpaceServices::Zyn3DSpace).Redraw(self);
@@ -94,6 +91,8 @@ ZYNPLMRecord ZYNPLMObject::GetRecord() const
                         .reference = _reference,
                         .version = _version,
                         .stamp = _stamp};
+    for (const ZYNIType_var& extension : ListExtensionTypes())
+        record.extensions.Append(extension->Name());
     for (const ZYNAttributeInfos& attribute : ListAttributes()) {
         const ZYNString& name = attribute.Name();
         if (name == ZYNQynPLMDefinitions::Attribute_reservedby)

@@ -68,9 +68,6 @@ protected:
     explicit ZYNPLMObject(const ZYNPLMRecord& iRecord, const ZYNIType_var& iExtension = {});
 
     void SetStamp(const ZYNPLMCEStamp& iStamp) { _stamp = iStamp; }
-    /// Told by `Reload` before it takes a record under another stamp than the one held, which brings what this object
-    /// did not write or take itself: another user's commit, or a write made over one.
-    virtual void OnReadPastItsOwn() {}
     const ZYNString& GetOwnerKey() const { return _owner; }
     const ZYNString& GetReferenceKey() const { return _reference; }
 

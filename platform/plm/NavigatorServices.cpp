@@ -73,9 +73,8 @@ ZYNResult<ZYNPLMChange> ChangeFor(const Entry& iEntry)
         return {.error = record.error};
 
     ZYNResult<ZYNPLMValues> values = ZYNPLMSession::Conform(record.value, iEntry.values);
-    const auto inSession = As<ZYNPLMAuthoringObject>(iEntry.component);
-    const ZYNPLMCEStamp stamp = inSession && !iEntry.stamp.IsValid() ? inSession->GetStamp() : iEntry.stamp;
-    return {.value = {.id = record.value.id, .stamp = stamp, .values = std::move(values.value)}, .error = values.error};
+    return {.value = {.id = record.value.id, .stamp = iEntry.stamp, .values = std::move(values.value)},
+            .error = values.error};
 }
 
 /// The error, with the object named as the lists do.
@@ -87,31 +86,9 @@ ZYNError_var NameRefused(const ZYNListPtrZYNIPLMComponent& iComponents, ZYNError
     return iError;
 }
 
-/// In-session objects by id.
-using Takers = std::map<ZYNString, ZYNPLMAuthoringObject_var, std::less<>>;
-
-/// The in-session objects that hold the stamps that their changes are to be written under, and so take what is
-/// written. One that holds another is behind the store, where its caller read the object after another user's commit
-/// maybe: reading it again would bring that commit in under the eyes of what was read from it. So it stays as it was
-/// read, and what was read from it is refused as stale.
-Takers FindTakers(const ZYNList<ZYNPLMChange>& iChanges)
+/// Once the store keeps the write: the navigator objects read themselves again, and whoever shows them hears of it.
+void AnnounceWrite(const ZYNListPtrZYNIPLMComponent& iComponents)
 {
-    Takers takers;
-    for (const ZYNPLMChange& change : iChanges)
-        if (ZYNPLMAuthoringObject_var object = ZYNPLMSession::Get().FindLoaded(change.id);
-            object && object->GetStamp() == change.stamp)
-            takers.emplace(change.id, std::move(object));
-    return takers;
-}
-
-/// After the write: the in-session objects take what was written of them, and the navigator objects read themselves
-/// again.
-void AnnounceWrite(const ZYNListPtrZYNIPLMComponent& iComponents, const ZYNList<ZYNPLMChange>& iChanges,
-                   const ZYNListValZYNPLMCEStamp& iStamps, const Takers& iTakers)
-{
-    for (int i = 1; i <= iChanges.Size(); ++i)
-        if (const auto taker = iTakers.find(iChanges[i].id); taker != iTakers.end())
-            taker->second->TakeWrite(iChanges[i].values, iStamps[i]);
     for (const ZYNIPLMComponent_var& component : iComponents)
         if (const auto object = As<ZYNPLMObject>(component); object && !As<ZYNPLMAuthoringObject>(component))
             object->Reload();
@@ -138,10 +115,14 @@ ZYNError_var WriteEntries(std::span<Entry> ioEntries)
         return {};
 
     ZYNPLMSession& session = ZYNPLMSession::Get();
-    const auto takers = FindTakers(changes);
     const ZYNResult<ZYNListValZYNPLMCEStamp> stamps = session.Write(changes);
     if (!stamps)
         return NameRefused(components, stamps.error);
+    // Every holder keeps the stamp that its values were read under, so an in-session object may read the store again.
+    for (const ZYNPLMChange& change : changes)
+        if (const ZYNPLMAuthoringObject_var inSession = session.FindLoaded(change.id))
+            inSession->Reload();
+    session.GetStore().WhenKept([components] { AnnounceWrite(components); });
     // The caller keeps the new stamps. Stored at once, it learns whether they are kept before it tells the user so,
     // and no stamp of a write that the store undid is ever kept, to match another user's later commit.
     if (ZYNError_var unkept = session.GetStore().CommitTurn())
@@ -151,7 +132,6 @@ ZYNError_var WriteEntries(std::span<Entry> ioEntries)
     for (Entry& entry : ioEntries)
         if (!entry.values.empty())
             entry.stamp = stamps.value[++written];
-    AnnounceWrite(components, changes, stamps.value, takers);
     return {};
 }
 

@@ -111,14 +111,13 @@ public:
     static std::optional<ZYNPLMListedValues> ListAttributeValues(const ZYNIQELNavObjAttrRead_var& iReader,
                                                                  const ZYNListValZYNString& iNames);
 
-    // Each write is all or nothing, by the current user, and commits the turn's transaction at once (see
-    // `ZYNPLMStore::CommitTurn`), so it fails where the store cannot keep it and every stamp that it gives is stored.
-    // It gives the error that refused it, naming the object by its alias, or none. It then leaves the new stamp in
-    // `ioStamp`, so the entries of one object can be written one after the other under one stamp; brings a navigator
-    // component up to date; and sends `ZYNPLMAttributesModifiedNotif`. The object's in-session object, if it is
-    // loaded, takes what was written where that went under the stamp that it holds, and otherwise stays as it was read
-    // (see `ZYNPLMAuthoringObject`). An invalid stamp is refused, except that an in-session object then uses its own.
-    // Without names nothing is written.
+    // Each write is all or nothing, by the current user, under the stamp given, and commits the turn's transaction at
+    // once (see `ZYNPLMStore::CommitTurn`), so it fails where the store cannot keep it and every stamp that it gives is
+    // stored; unless a `ZYNPLMHeldTurn` holds the turn, whose commit tells. It gives the error that refused it, naming
+    // the object by its alias, or none. It then leaves the new stamp in `ioStamp`, so the entries of one object can be
+    // written one after the other under one stamp. The object's in-session object, if it is loaded, reads itself again.
+    // Once the store keeps the write, a navigator component is brought up to date and `ZYNPLMAttributesModifiedNotif`
+    // is sent. Without names nothing is written.
 
     /// The named attributes of the proxy, but for its dynamic ones.
     [[nodiscard]] static ZYNError_var SetPLMInfo(const ZYNIPLMComponent_var& iComponent, const ZYNIInstance_var& iProxy,

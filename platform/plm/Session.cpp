@@ -91,27 +91,43 @@ ZYNResult<ZYNListValZYNPLMCEStamp> ZYNPLMSession::Write(const ZYNList<ZYNPLMChan
         ids.Append(change.id);
     Held held = HoldUnwritten(ids);
     ZYNResult<ZYNListValZYNPLMCEStamp> stamps = _store->Write(iChanges, _user);
-    if (stamps)
+    if (stamps) {
         BringBackIfUndone(std::move(held));
-    else
-        NoteIfOvertaken(iChanges, *stamps.error);
+        TellWhenKept(iChanges, stamps.value);
+    } else {
+        TellIfOvertaken(*stamps.error);
+    }
     return stamps;
 }
 
-void ZYNPLMSession::NoteIfOvertaken(const ZYNList<ZYNPLMChange>& iChanges, const ZYNError& iRefusal)
+void ZYNPLMSession::TellIfOvertaken(const ZYNError& iRefusal)
 {
     if (iRefusal.GetKey() != ZYNPLMErrorKey::kStale || iRefusal.GetNLSParameters().IsEmpty())
         return;
-    const ZYNString id(iRefusal.GetNLSParameters()[1]);
-    const ZYNPLMAuthoringObject_var object = FindLoaded(id);
-    const auto isRefused = [&](const ZYNPLMChange& iChange) {
-        return iChange.id == id && iChange.stamp == object->GetStamp();
-    };
-    if (!object || object->IsKnownOvertaken() || std::ranges::none_of(iChanges, isRefused))
-        return;
-    object->NoteOvertaken();
-    // Its attributes are no longer those stored: whoever shows them learns so, as of a write that it did not make.
-    _attributeEvents.DispatchCallbacks(ZYNPLMAttributesModifiedNotif({object}));
+    // What holds values of it under an older stamp no longer shows what is stored, and whoever shows them learns so.
+    if (const ZYNPLMAuthoringObject_var object = FindLoaded(ZYNString(iRefusal.GetNLSParameters()[1])))
+        _attributeEvents.DispatchCallbacks(ZYNPLMAttributesModifiedNotif({object}));
+}
+
+void ZYNPLMSession::TellWhenKept(const ZYNList<ZYNPLMChange>& iChanges, const ZYNListValZYNPLMCEStamp& iStamps)
+{
+    std::vector<ZYNPLMKeptWrite> writes;
+    for (int position = 1; position <= iChanges.Size(); ++position) {
+        const ZYNPLMChange& change = iChanges[position];
+        if (iStamps[position] == change.stamp)
+            continue;
+        // Several changes of one object go under one stamp, and give one.
+        const auto isSame = [&](const ZYNPLMKeptWrite& iWrite) { return iWrite.id == change.id; };
+        if (const auto same = std::ranges::find_if(writes, isSame); same != writes.end())
+            for (const auto& [name, value] : change.values)
+                same->values.insert_or_assign(name, value);
+        else
+            writes.push_back({change.id, change.stamp, iStamps[position], change.values});
+    }
+    if (!writes.empty())
+        _store->WhenKept([this, writes = std::move(writes)]() mutable {
+            _commitEvents.DispatchCallbacks(ZYNPLMCommittedNotif(std::move(writes)));
+        });
 }
 
 ZYNDatum ZYNPLMSession::GetFact(std::string_view iName) const

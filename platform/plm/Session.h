@@ -27,13 +27,40 @@ class ZYNQELNavLockUnlockNotif : public ZYNPLMObjectsNotif
     using ZYNPLMObjectsNotif::ZYNPLMObjectsNotif;
 };
 
-/// Their attributes were written with `ZYNPLMNavPropertiesServices::SetPLMInfo`, by any command of this process; or,
-/// for an in-session object, a write of it was refused as stale: another user has committed it since it was read.
+/// Their attributes were written with `ZYNPLMNavPropertiesServices::SetPLMInfo`, by any command of this process, and
+/// the store has kept them; or, for an in-session object, a write of it was refused as stale: another user has
+/// committed it since it was read by whoever wrote.
 class ZYNPLMAttributesModifiedNotif : public ZYNPLMObjectsNotif
 {
     ZYN_DECLARE_CLASS(ZYNPLMAttributesModifiedNotif, ZYNPLMObjectsNotif);
 
     using ZYNPLMObjectsNotif::ZYNPLMObjectsNotif;
+};
+
+/// What one write of this process changed of an object, once the store has kept it.
+struct ZYNPLMKeptWrite
+{
+    ZYNString id;
+    /// The stamp that it went under, and the one that it gave.
+    ZYNPLMCEStamp read;
+    ZYNPLMCEStamp stamp;
+    ZYNPLMValues values;
+};
+
+/// Writes of this process that the store has kept, in the order in which they were made. Whoever holds values of
+/// such an object under the stamp that a write went under, a proxy or a frame, takes the new stamp and the values
+/// written, but for those that it has edited itself: one user is never stale against their own other view. A holder
+/// under another stamp has values that another user's commit overtook, and stays as it is: the store refuses its write.
+class ZYNPLMCommittedNotif : public ZYNNotification
+{
+    ZYN_DECLARE_CLASS(ZYNPLMCommittedNotif, ZYNNotification);
+
+    explicit ZYNPLMCommittedNotif(std::vector<ZYNPLMKeptWrite> iWrites) : _writes(std::move(iWrites)) {}
+
+    const std::vector<ZYNPLMKeptWrite>& ListWrites() const { return _writes; }
+
+private:
+    std::vector<ZYNPLMKeptWrite> _writes;
 };
 
 /// The application has become modal, or is so no longer.
@@ -102,8 +129,8 @@ public:
     static ZYNResult<ZYNPLMValues> Conform(const ZYNPLMRecord& iObject, const ZYNPLMValues& iValues);
 
     /// Writes the changes as the current user (see `ZYNPLMStore::Write`). An in-session object gets back what it held
-    /// before the turn should the store not keep it, as the store's rows do: another user's commit reaches the object
-    /// only where it is read again.
+    /// before the turn should the store not keep it, as the store's rows do. What changed is sent as a
+    /// `ZYNPLMCommittedNotif` once the store keeps it.
     ZYNResult<ZYNListValZYNPLMCEStamp> Write(const ZYNList<ZYNPLMChange>& iChanges);
 
     /// The stored record. Fails too when the dictionary does not have its type.
@@ -124,6 +151,8 @@ public:
     ZYNCallbackManager& GetLockEvents() { return _lockEvents; }
     ZYNCallbackManager& GetAttributeEvents() { return _attributeEvents; }
     ZYNCallbackManager& GetModalEvents() { return _modalEvents; }
+    /// `ZYNPLMCommittedNotif`.
+    ZYNCallbackManager& GetCommitEvents() { return _commitEvents; }
 
     void AddExitCallback(std::function<void()> iCleanUp) override { _exitCallbacks.push_back(std::move(iCleanUp)); }
     /// Runs the exit callbacks and unloads everything. The next session begins at once, on the same store.
@@ -136,9 +165,10 @@ private:
     Held HoldUnwritten(const ZYNListValZYNString& iIds) const;
     /// After a write that the open turn holds: should the store not keep the turn, each object takes back its record.
     void BringBackIfUndone(Held iHeld);
-    /// After a write refused as stale: the in-session object that holds the stamp that was refused knows that another
-    /// user has committed it since it was read, and its attribute events say so.
-    void NoteIfOvertaken(const ZYNList<ZYNPLMChange>& iChanges, const ZYNError& iRefusal);
+    /// After a write that the open turn holds: once the store keeps it, those that changed are announced.
+    void TellWhenKept(const ZYNList<ZYNPLMChange>& iChanges, const ZYNListValZYNPLMCEStamp& iStamps);
+    /// After a write refused as stale: another user has committed the object since some holder read it.
+    void TellIfOvertaken(const ZYNError& iRefusal);
     void Unload();
 
     std::unique_ptr<ZYNPLMStore> _store;
@@ -151,6 +181,7 @@ private:
     ZYNCallbackManager _lockEvents;
     ZYNCallbackManager _attributeEvents;
     ZYNCallbackManager _modalEvents;
+    ZYNCallbackManager _commitEvents;
 };
 
 using ZYNSession = ZYNPLMSession;

@@ -42,7 +42,7 @@ ZYNStatus ZYNPLMSceneCompletionServices::SwitchAndRefresh(const ZYNPLMSceneCompl
         const bool hasLevel = ZYNPLMComponentServicesProtected::GetCompletionLevel(object) >= iQuery.level;
         if (hasLevel && iQuery.profile == ZYNPLMSceneCompletionQuery::kUpgrade)
             continue;
-        if (object->Refresh())
+        if (object->Reload())
             return E_FAIL;
         if (iQuery.level == ZYNPLMCompletionLevel::Complete)
             object->MarkComplete();

@@ -358,11 +358,20 @@ void ZYNPLMStore::NoteWritten(const ZYNList<ZYNPLMChange>& iChanges)
 
 ZYNError_var ZYNPLMStore::CommitTurn()
 {
-    EndTurn();
+    if (_holds == 0)
+        EndTurn();
     if (!_action || !_action->failure)
         return {};
     TellFailure();
     return _action->failure;
+}
+
+void ZYNPLMStore::WhenKept(std::function<void()> iTell)
+{
+    if (_turn)
+        _action->tellings.push_back(std::move(iTell));
+    else
+        iTell();
 }
 
 bool ZYNPLMStore::IsKept(std::string_view iId) const
@@ -383,7 +392,11 @@ void ZYNPLMStore::EndTurn()
         _action->undos.clear();
     } catch (const ZYNErrorException& exception) {
         Fail(exception.GetError());
+        return;
     }
+    // Taken first: who hears of them may write again, in a turn of its own.
+    for (const std::function<void()>& tell : std::exchange(_action->tellings, {}))
+        tell();
 }
 
 ZYNError_var ZYNPLMStore::Fail(const ZYNError_var& iError)
@@ -394,6 +407,7 @@ ZYNError_var ZYNPLMStore::Fail(const ZYNError_var& iError)
         return _action->failure;
 
     _action->failure = iError;
+    _action->tellings.clear();
     // An object that was kept before is only partly kept now.
     for (const ZYNString& id : std::exchange(_action->inTurn, {}))
         _action->kept.erase(id);
@@ -415,6 +429,36 @@ void ZYNPLMStore::EndAction()
     if (_action->failure)
         TellFailure();
     _action.reset();
+}
+
+ZYNPLMHeldTurn::ZYNPLMHeldTurn(ZYNPLMStore& ioStore) : _store(ioStore), _refusal(ioStore.OpenTurn())
+{
+    ++_store._holds;
+}
+
+ZYNPLMHeldTurn::~ZYNPLMHeldTurn()
+{
+    Release();
+}
+
+void ZYNPLMHeldTurn::Release()
+{
+    if (std::exchange(_isHolding, false))
+        --_store._holds;
+}
+
+ZYNError_var ZYNPLMHeldTurn::Commit()
+{
+    Release();
+    return _store.CommitTurn();
+}
+
+void ZYNPLMHeldTurn::Undo(const ZYNError_var& iWhy)
+{
+    if (!_store._action)
+        return;
+    _store.Fail(iWhy);
+    _store.TellFailure();
 }
 
 ZYNResult<std::unique_ptr<ZYNPLMStore>> ZYNPLMStore::Open(const ZYNUnicodeString& iPath)

@@ -82,8 +82,12 @@ public:
     [[nodiscard]] ZYNError_var OpenTurn();
     /// Commits the turn's writes now, if there are any, rather than once the turn ends; so a caller that is about to
     /// tell the user that the action's writes are stored learns whether they are. Gives the error that undid them
-    /// instead, after the functions of `WhenUndone` have been called.
+    /// instead, after the functions of `WhenUndone` have been called. While a `ZYNPLMHeldTurn` holds the turn, it
+    /// commits nothing and gives only the error that undid the action so far, if any.
     ZYNError_var CommitTurn();
+    /// After a write that the open turn holds: the function is called once the turn is committed, in the order given,
+    /// and forgotten should the store not keep it. Without an open turn it is called at once.
+    void WhenKept(std::function<void()> iTell);
     /// Whether the current user action wrote the object in a turn that was committed before the action failed, and
     /// none of its writes was undone; so whoever tells of the failure knows what of the action is stored all the same.
     bool IsKept(std::string_view iId) const;
@@ -119,6 +123,8 @@ public:
     ZYNResult<ZYNListValZYNString> ListHolding(std::string_view iAttribute, std::string_view iText) const;
 
 private:
+    friend class ZYNPLMHeldTurn;
+
     /// The writes of one user action, from the first to its end.
     struct Action
     {
@@ -127,6 +133,8 @@ private:
         std::set<ZYNString, std::less<>> kept;
         /// Those of `WhenUndone` for the open turn, or for the one that the failure undid.
         std::vector<std::function<void()>> undos;
+        /// Those of `WhenKept` for the open turn.
+        std::vector<std::function<void()>> tellings;
         /// What undid the action; the rest of it is refused with that.
         ZYNError_var failure;
         bool isFailureTold = false;
@@ -152,4 +160,35 @@ private:
     // Shared with nobody: the main loop's work holds weak ones, which expire with the store.
     std::shared_ptr<ZYNSqlTransaction> _turn;
     std::shared_ptr<Action> _action;
+    int _holds = 0;
+};
+
+/// The writes of one user action that is told of once, such as one OK, as one transaction: from its making to
+/// `Commit`, the turn stays open (`ZYNPLMStore::OpenTurn`) and no write commits it early (`ZYNPLMStore::CommitTurn`).
+/// One made while another holds the turn leaves the commit to that one. A box that waits for the user still ends the
+/// turn, as it always does, so that no other process waits for the user.
+class ZYNPLMHeldTurn
+{
+public:
+    explicit ZYNPLMHeldTurn(ZYNPLMStore& ioStore);
+    ~ZYNPLMHeldTurn();
+
+    ZYNPLMHeldTurn(const ZYNPLMHeldTurn&) = delete;
+    ZYNPLMHeldTurn& operator=(const ZYNPLMHeldTurn&) = delete;
+
+    /// The error that refused the action at the opening of its turn, if any: nothing it writes is stored.
+    const ZYNError_var& GetRefusal() const { return _refusal; }
+    /// Commits the turn unless an outer one holds it; gives the error that undid the action, if any.
+    [[nodiscard]] ZYNError_var Commit();
+    /// Undoes every write of the turn, as should the store fail to keep it (`ZYNPLMStore::WhenUndone`), so that an
+    /// action refused halfway stores nothing; the rest of the action is refused with that error.
+    void Undo(const ZYNError_var& iWhy);
+
+private:
+    /// Lets go of the turn, once.
+    void Release();
+
+    ZYNPLMStore& _store;
+    ZYNError_var _refusal;
+    bool _isHolding = true;
 };

@@ -7,8 +7,8 @@ namespace Internal {
 
 /// The reasons why the object may not be edited, joined without a separator; empty or absent when it may.
 inline constexpr const char* kAccessibility = "Internal_Accessibility";
-/// The change-control stamp that the values were read under, as text. The proxy of an in-session object, which writes
-/// under the object's own, has one only once another user's commit has overtaken the values (see `TurnCommit`).
+/// The change-control stamp that the values were read under, as text, which the proxy's writes go under; a commit of
+/// this process that went under it gives the proxy the new one (see `ZYNPLMCommittedNotif`).
 inline constexpr const char* kStreamedCEStamp = "Internal_StreamedCEStamp";
 inline constexpr const char* kUserTypeID = "Internal_UserTypeID";
 /// The object's alias, by which errors name it.

@@ -1,5 +1,7 @@
 #include "core/Proxy.h"
 
+#include "core/ZYNPLMAttributeUtilities.h"
+
 #include "platform/knowledge/AttributeServices.h"
 
 #include <algorithm>
@@ -77,4 +79,15 @@ void InitializeFrom(const ZYNIInstance_var& iSource, const ZYNIInstance_var& iCo
 ZYNUnicodeString TextOf(const ZYNIInstance_var& iProxy, std::string_view iAttribute)
 {
     return ZYNQynObjectAttrReadServices::GetValueAsString(iProxy, iAttribute).value_or(ZYNUnicodeString());
+}
+
+ZYNPLMCEStamp StampOf(const ZYNIInstance_var& iProxy)
+{
+    return ZYNPLMCEStamp::Unstream(TextOf(iProxy, Internal::kStreamedCEStamp));
+}
+
+void KeepStamp(const ZYNIInstance_var& ioProxy, const ZYNPLMCEStamp& iStamp)
+{
+    if (iStamp.IsValid())
+        ZYNPLMAttributeUtilities::AddAttribute(Internal::kStreamedCEStamp, iStamp.Stream(), ioProxy);
 }

@@ -3,6 +3,7 @@
 #include "core/InternalAttributes.h"
 
 #include "platform/knowledge/Instance.h"
+#include "platform/plm/Identity.h"
 
 #include <initializer_list>
 #include <optional>
@@ -41,6 +42,11 @@ void InitializeFrom(const ZYNIInstance_var& iSource, const ZYNIInstance_var& iCo
 
 /// The text of an attribute; empty when the proxy lacks it.
 ZYNUnicodeString TextOf(const ZYNIInstance_var& iProxy, std::string_view iAttribute);
+
+/// The stamp that the proxy's values were read under, which its writes go under; invalid where it keeps none.
+ZYNPLMCEStamp StampOf(const ZYNIInstance_var& iProxy);
+/// Keeps that stamp on the proxy; an invalid one is not kept.
+void KeepStamp(const ZYNIInstance_var& ioProxy, const ZYNPLMCEStamp& iStamp);
 
 /// Whether the proxy gives a reason why its object may not be edited.
 inline bool IsInaccessible(const ZYNIInstance_var& iProxy)

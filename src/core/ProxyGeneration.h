@@ -2,8 +2,9 @@
 
 #include "core/ZYNPLMProxyListener.h"
 
-/// What every generator ends with: declares the events and attaches the listener. Without one it creates one,
-/// whose reference goes to the caller.
+/// What every generator ends with: declares the events and attaches the listener, which has the proxy take the
+/// commits of its object in other views (`ZYNPLMProxyListener::Follow`). Without one it creates one, whose reference
+/// goes to the caller.
 inline void AttachListener(const ZYNIInstance_var& iProxy, std::initializer_list<Event> iEvents, ModeCode iMode,
                            ZYNPLMProxyListener*& ioListener)
 {
@@ -11,4 +12,5 @@ inline void AttachListener(const ZYNIInstance_var& iProxy, std::initializer_list
     if (!ioListener)
         ioListener = Make<ZYNPLMProxyListener>(iMode).Detach();
     iProxy->AddListener(ioListener);
+    ioListener->Follow(iProxy);
 }

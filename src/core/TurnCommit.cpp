@@ -28,21 +28,22 @@ bool IsRefusedOnItsOwn(const ZYNPLMProxyListener& iListener, const ZYNIInstance_
     return false;
 }
 
-/// Whether another user has committed the object since the proxy's values were read: an in-session object holds the
-/// stamp that they were read under, and the proxy of a search result keeps it.
-bool IsReadBeforeAnotherCommit(const ZYNIPLMComponent_var& iObject, const ZYNIInstance_var& iProxy)
+/// Whether another user has committed the object since the proxy's values were read under the stamp that it keeps;
+/// nothing where the store cannot be read to tell.
+std::optional<bool> IsReadBeforeAnotherCommit(const ZYNIPLMComponent_var& iObject, const ZYNIInstance_var& iProxy)
 {
-    const auto object = As<ZYNPLMObject>(iObject);
-    if (!object)
+    const ZYNPLMCEStamp read = StampOf(iProxy);
+    if (!As<ZYNPLMObject>(iObject) || !read.IsValid())
         return false;
-    const auto inSession = As<ZYNPLMAuthoringObject>(object);
-    const ZYNPLMCEStamp read =
-        inSession ? inSession->GetStamp() : ZYNPLMCEStamp::Unstream(TextOf(iProxy, Internal::kStreamedCEStamp));
-    const ZYNResult<ZYNPLMRecord> stored = ZYNPLMSession::Get().GetStore().Read(object->GetPLMID().GetKey());
-    return stored && read.IsValid() && stored.value.stamp != read;
+    const ZYNResult<ZYNPLMRecord> stored = ZYNPLMSession::Get().GetStore().Read(iObject->GetPLMID().GetKey());
+    if (!stored)
+        return std::nullopt;
+    return stored.value.stamp != read;
 }
 
 } // namespace
+
+TurnCommit::TurnCommit() : _turn(ZYNPLMSession::Get().GetStore()) {}
 
 void TurnCommit::Remember(ZYNPLMProxyListener& ioListener, const ZYNIInstance_var& iProxy,
                           const ZYNIPLMComponent_var& iObject)
@@ -69,19 +70,19 @@ void TurnCommit::Remember(const ZYNPLMFrameModel& iModel, const ZYNIPLMComponent
 
 ZYNError_var TurnCommit::Commit()
 {
-    ZYNPLMStore& store = ZYNPLMSession::Get().GetStore();
-    ZYNError_var unkept = store.CommitTurn();
+    ZYNError_var unkept = _turn.Commit();
     if (!unkept)
         return {};
+    const ZYNPLMStore& store = ZYNPLMSession::Get().GetStore();
     for (const Edits& edits : _remembered) {
         const bool isKept = store.IsKept(edits.object->GetPLMID().GetKey());
         if (isKept)
             edits.listener->ResetModifiedAttributes(edits.proxy);
         else
             Restore(edits, *unkept);
-        if (IsReadBeforeAnotherCommit(edits.object, edits.proxy)) {
-            if (const auto inSession = As<ZYNPLMAuthoringObject>(edits.object))
-                inSession->NoteOvertaken();
+        const std::optional<bool> isOvertaken = IsReadBeforeAnotherCommit(edits.object, edits.proxy);
+        _couldTell = _couldTell && isOvertaken.has_value();
+        if (isOvertaken.value_or(false)) {
             // What a box kept is stored: only what was not needs saying so.
             if (!isKept)
                 edits.listener->MarkOvertaken(edits.proxy, *As<ZYNPLMObject>(edits.object));

@@ -3,22 +3,23 @@
 #include "core/ZYNPLMFrameModel.h"
 
 #include "platform/plm/Component.h"
+#include "platform/plm/Store.h"
 
 #include <vector>
 
-/// Ends a commit of proxies by committing the store's turn, which holds what in-session objects answered as written.
-/// Should the store fail to keep it, or any write of the user action, the proxies' edits are modified again, what the
-/// commit found of that failure is forgotten, and their lights offer the commit once more; but a proxy that was refused
-/// on the way for another reason, such as a stale stamp, stays refused with it. What a box's commit kept before the
-/// failure is stored, and no longer modified.
+/// One commit of proxies, which the user is told of once, as one transaction of the store: from its making, the turn is
+/// held open (`ZYNPLMHeldTurn`), and `Commit` commits it. Should the store fail to keep it, or any write of the user
+/// action, the proxies' edits are modified again, what the commit found of that failure is forgotten, and their lights
+/// offer the commit once more; but a proxy that was refused on the way for another reason, such as a stale stamp, stays
+/// refused with it. What a box's commit kept before the failure is stored, and no longer modified.
 ///
-/// The in-session objects get back what they held before such a failure, stamps included, so a commit of values read
-/// from one that another user has committed since is refused as stale. Such a proxy is told so at once, as is that of a
-/// search result that another user has committed since its values were read, and the in-session object knows itself
-/// overtaken.
+/// Each proxy gets back the stamp that it held before such a failure, as the in-session objects do, so a commit of
+/// values that another user has committed over since is refused as stale. Such a proxy is told so at once.
 class TurnCommit
 {
 public:
+    TurnCommit();
+
     /// Before the proxy is committed into the object: remembers what it and its children, which are committed with it,
     /// have modified.
     void Remember(ZYNPLMProxyListener& ioListener, const ZYNIInstance_var& iProxy, const ZYNIPLMComponent_var& iObject);
@@ -30,6 +31,8 @@ public:
     /// After a commit that the store failed to keep: whether another user had committed one of the objects since its
     /// proxy's values were read, be it one that a box kept.
     bool IsOvertaken() const { return _isOvertaken; }
+    /// After such a commit: whether the store could be read to learn that of every object.
+    bool CouldTell() const { return _couldTell; }
 
 private:
     struct Edits
@@ -44,6 +47,8 @@ private:
     /// Offers the edits once more.
     static void Restore(const Edits& iEdits, const ZYNError& iUnkept);
 
+    ZYNPLMHeldTurn _turn;
     std::vector<Edits> _remembered;
     bool _isOvertaken = false;
+    bool _couldTell = true;
 };

@@ -45,6 +45,13 @@ void TakeValuesOfCopy(const ZYNIPLMComponent_var& iComponent, const ZYNIInstance
         copy->RestoreValues(ioProxy, iComponent->GetPLMID());
 }
 
+/// A proxy of an in-session object writes under the stamp that the object held when the proxy was copied from it.
+void NoteStampOfInSession(const ZYNIPLMComponent_var& iComponent, const ZYNIInstance_var& ioProxy)
+{
+    if (const auto object = As<ZYNPLMObject>(iComponent); object && ioProxy)
+        NoteUnlessEmpty(Internal::kStreamedCEStamp, object->GetStamp().Stream(), ioProxy);
+}
+
 std::optional<ZYNQELNavInfoAttrMask> WholeMaskOf(const ZYNIPLMComponent_var& iComponent)
 {
     return ZYNQELNavToolbox::BuildQELNavMask(ZYNQELNavPLMServices::GetPLMTypeId(iComponent), ZYNPLMLookUp::All);
@@ -63,8 +70,11 @@ ZYNIInstance_var CopyInSessionObject(const ZYNIInstance_var& iObject, const ZYNU
 ZYNResult<ZYNIInstance_var> CopyValues(const ZYNIPLMComponent_var& iComponent, const ZYNUnicodeString& iChosenType,
                                        ModeCode iMode, bool iWithExtensions)
 {
-    if (!As<ZYNIQELNavObjDesc>(iComponent))
-        return {.value = CopyInSessionObject(As<ZYNIInstance>(iComponent), iChosenType, iWithExtensions)};
+    if (!As<ZYNIQELNavObjDesc>(iComponent)) {
+        const ZYNIInstance_var proxy = CopyInSessionObject(As<ZYNIInstance>(iComponent), iChosenType, iWithExtensions);
+        NoteStampOfInSession(iComponent, proxy);
+        return {.value = proxy};
+    }
 
     const std::optional<ZYNQELNavInfoAttrMask> mask = WholeMaskOf(iComponent);
     if (!mask)
@@ -210,6 +220,7 @@ ZYNStatus ZYNPLMFrameServices::GenerateProxy(const ZYNIPLMComponent_var& iCompon
     oProxy = ZYNBRGlobalFunctions::GetBRExecutionServicesLevel1().CreateVolatileCopy(As<ZYNIInstance>(iComponent));
     if (!oProxy)
         return E_FAIL;
+    NoteStampOfInSession(iComponent, oProxy);
     if (IsReservedByAnotherUser(iComponent, oProxy))
         ZYNPLMAttributeUtilities::AddAttribute(Internal::kAccessibility, Reason::kLockUser, oProxy);
 

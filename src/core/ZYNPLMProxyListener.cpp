@@ -107,6 +107,8 @@ ZYNStatus ZYNPLMProxyListener::AttributeChanged(const ZYNIInstance_var& iProxy, 
     if (!iProxy)
         return S_OK;
 
+    if (_isTaking)
+        return S_OK;
     if (!Internal::IsInternal(iName))
         OnValueChanged(iProxy, iName);
     else if (iName == Internal::kAccessibility)

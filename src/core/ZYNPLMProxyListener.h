@@ -6,7 +6,10 @@
 #include "core/ZYNPLMMngtBLCheckError.h"
 #include "core/ZYNPLMStatusVisuManager.h"
 
+#include "platform/modeler/Events.h"
+
 class ZYNPLMCEStamp;
+class ZYNPLMCommittedNotif;
 class ZYNPLMObject;
 class ZYNVidCtlButton;
 
@@ -100,6 +103,13 @@ class ZYN_EXPORT ZYNPLMProxyListener : public ZYNIInstanceListener
     /// Finalises the proxies and writes each into the component at its position, all in one write.
     ZYNStatus CommitProxy(const ZYNListValZYNIInstance_var& iProxies, const ZYNListValZYNBaseUnknown_var& iComponents);
 
+    // Other views of the same objects
+
+    /// From now on the proxy takes each commit of this process that went under the stamp that it holds, in whatever
+    /// view: the new stamp, and the values written of the attributes that it has not modified itself. Its own edits
+    /// stay, and so does a proxy under another stamp, whose values another user's commit overtook.
+    void Follow(const ZYNIInstance_var& iProxy);
+
     // Status lights
 
     /// Makes a classic widget or a commit button the light of one type of the proxy, and draws it.
@@ -158,6 +168,8 @@ private:
     void PrepareCommit(const ZYNIInstance_var& iProxy);
     void ConcludeCommit(const ZYNIInstance_var& iProxy, const ZYNPLMMngtBLCheckError_var& iFailure);
 
+    void TakeCommitted(const ZYNPLMCommittedNotif& iCommitted);
+
     void UpdateLights(const ZYNIInstance_var& iProxy) const;
     ZYNStatus UpdateAssociatedStatusVisu(const ZYNIInstance_var& iProxy, const ZYNIType_var& iType = {},
                                          Visibility iVisibility = Visibility::ByIcon) const;
@@ -178,8 +190,11 @@ private:
     ZYNList<ZYNPLMStatusVisuManager_var> _lights;
     ZYNListValZYNIInstance_var _selection;
     ZYNList<ZYNWeakHandle<ZYNIInstance>> _finalised; // without an error, and unchanged since
+    ZYNList<ZYNWeakHandle<ZYNIInstance>> _followed;
+    ZYNEventSubscriber _commits;
     ZYNListValZYNUnicodeString _noKOReasons;
     bool _finaliseOK = true; // the last finalisation found nothing
+    bool _isTaking = false;  // what a proxy takes of another view's commit is no edit
     bool _findingsDisplayed = false;
     bool _creation = false;
     bool _withExtensions = false;

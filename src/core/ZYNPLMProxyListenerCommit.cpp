@@ -7,6 +7,7 @@
 #include "platform/plm/CopyDialog.h"
 #include "platform/plm/Errors.h"
 #include "platform/plm/NavigatorServices.h"
+#include "platform/plm/Session.h"
 #include "platform/system/MsgCatalog.h"
 
 #include <vector>
@@ -38,30 +39,21 @@ ZYNPLMMngtBLCheckError_var MakeCommitFailure()
     return Make<ZYNPLMMngtBLCheckError>("CommitFailedKey", kCheckCatalog);
 }
 
-ZYNPLMCEStamp StampOf(const ZYNIInstance_var& iProxy)
-{
-    return ZYNPLMCEStamp::Unstream(TextOf(iProxy, Internal::kStreamedCEStamp));
-}
-
-void KeepStamp(const ZYNIInstance_var& ioProxy, const ZYNPLMCEStamp& iStamp)
-{
-    if (iStamp.IsValid())
-        ZYNPLMAttributeUtilities::AddAttribute(Internal::kStreamedCEStamp, iStamp.Stream(), ioProxy);
-}
-
 /// As the store refuses a write under a stamp that another user's commit has replaced.
 ZYNError_var StaleError(const ZYNPLMObject& iObject)
 {
     return iObject.NameIn(MakePLMError(ZYNPLMErrorKey::kStale, {iObject.GetPLMID().GetKey()}));
 }
 
-/// A proxy copied from an in-session object before another user's commit was read into it holds values that the
-/// commit overtook, while the object writes under the stamp of that commit: it must not store them over it unseen.
-Refusal RefuseIfReadBefore(const ZYNIInstance& iProxy, const ZYNPLMAuthoringObject* iInSession)
+/// After a write under the proxy's stamp: it keeps the stamp that the write gave, and gets back the one that it had
+/// should the store not keep the write.
+void TakeWrittenStamp(const ZYNIInstance_var& ioProxy, const ZYNPLMCEStamp& iRead, const ZYNPLMCEStamp& iWritten)
 {
-    if (!iInSession || !iInSession->IsCopiedBeforeCommitOfOthers(iProxy))
-        return std::nullopt;
-    return ReasonFor(StaleError(*iInSession));
+    KeepStamp(ioProxy, iWritten);
+    ZYNPLMSession::Get().GetStore().WhenUndone([proxy = ZYNWeakHandle<ZYNIInstance>(ioProxy.Get()), iRead] {
+        if (proxy)
+            KeepStamp(ZYNIInstance_var(proxy.Get()), iRead);
+    });
 }
 
 // The three places that a proxy's values can go to
@@ -75,52 +67,49 @@ Refusal HandToCopyDialog(const ZYNIInstance_var& iProxy, const ZYNIPLMComponent_
     return std::nullopt;
 }
 
+/// In one write, under the stamp that the proxy's values were read under: the store refuses it where another user has
+/// committed the object since.
 Refusal WriteToNavigatorObject(const ZYNIInstance_var& ioProxy, const ZYNListValZYNString& iNames,
                                const ZYNIPLMComponent_var& iComponent)
 {
-    ZYNPLMCEStamp stamp = StampOf(ioProxy);
+    const ZYNPLMCEStamp read = StampOf(ioProxy);
+    ZYNPLMCEStamp stamp = read;
     if (const ZYNError_var error = ZYNPLMNavPropertiesServices::SetPLMInfo(iComponent, ioProxy, iNames, stamp))
         return ReasonFor(error);
-    KeepStamp(ioProxy, stamp);
+    TakeWrittenStamp(ioProxy, read, stamp);
     return std::nullopt;
 }
 
-/// A stored object takes its values one at a time, so one that it can never store must be found before the first.
-Refusal FindUnstorable(const ZYNIInstance& iProxy, const ZYNListValZYNString& iNames, const ZYNPLMObject& iObject)
+/// An in-session object takes the values that the store keeps in one write, under the proxy's stamp; those of
+/// attributes that only the instance has in memory are set one by one. The first that is refused gives the reason.
+Refusal WriteToInstance(const ZYNIInstance_var& iProxy, const ZYNListValZYNString& iNames,
+                        const ZYNIInstance_var& ioInstance)
 {
+    const ZYNPLMAuthoringObject_var inSession = As<ZYNPLMAuthoringObject>(ioInstance);
+    ZYNListValZYNString inMemory;
+    ZYNPLMValues toStore;
     for (const ZYNString& name : iNames) {
-        if (iProxy.HasDynamicAttribute(name) || iObject.HasDynamicAttribute(name))
-            continue;
-        const auto attribute = iObject.FindAttribute(name);
-        // Named as the lists name the object, as its other refusals are.
-        const ZYNUnicodeString alias = iObject.GetAlias();
-        if (!attribute)
-            return ReasonFor(MakePLMError(ZYNPLMErrorKey::kUnknownAttribute, {alias, name}));
-        if (!IsStorable(*attribute))
-            return ReasonFor(MakePLMError(ZYNPLMErrorKey::kNotStorable, {alias, attribute->GetNLSName()}));
-    }
-    return std::nullopt;
-}
-
-/// Every value is tried; the first that is refused gives the reason. An in-session object writes under the stamp that
-/// it holds, which the proxy's values were read under too unless it was read again with another user's commit since.
-Refusal WriteToInstance(const ZYNIInstance_var& iProxy, const ZYNListValZYNString& iNames, ZYNIInstance& ioInstance)
-{
-    if (Refusal refusal = RefuseIfReadBefore(*iProxy, dynamic_cast<const ZYNPLMAuthoringObject*>(&ioInstance)))
-        return refusal;
-    if (const auto* const stored = dynamic_cast<const ZYNPLMObject*>(&ioInstance))
-        if (Refusal refusal = FindUnstorable(*iProxy, iNames, *stored))
-            return refusal;
-
-    Refusal refusal;
-    for (const ZYNString& name : iNames) {
-        const ZYNIValue_var value = iProxy->GetValue(name);
-        const bool isProxysOwn = iProxy->HasDynamicAttribute(name) && !ioInstance.GetValue(name);
+        const ZYNIQynParm_var value = iProxy->GetValue(name);
+        const bool isProxysOwn = iProxy->HasDynamicAttribute(name) && !ioInstance->GetValue(name);
         if (!value || isProxysOwn)
             continue;
+        if (inSession && !ioInstance->HasDynamicAttribute(name))
+            toStore[name] = value->Content();
+        else
+            inMemory.Append(name);
+    }
+    if (!toStore.empty()) {
+        const ZYNPLMCEStamp read = StampOf(iProxy);
+        const ZYNResult<ZYNPLMCEStamp> written = inSession->WriteUnder(read, toStore);
+        if (!written)
+            return ReasonFor(written.error);
+        TakeWrittenStamp(iProxy, read, written.value);
+    }
 
+    Refusal refusal;
+    for (const ZYNString& name : inMemory) {
         ZYNError::ZYNCleanLastError();
-        if (const ZYNStatus status = ioInstance.SetValue(name, value); Failed(status) && !refusal)
+        if (const ZYNStatus status = ioInstance->SetValue(name, iProxy->GetValue(name)); Failed(status) && !refusal)
             refusal = ReasonFor(ZYNError::ZYNGetLastError(status));
     }
     return refusal;
@@ -141,7 +130,7 @@ std::vector<Reason> Deliver(const ZYNIInstance_var& ioProxy, const ZYNListValZYN
         else if (As<ZYNIQELNavObjDesc>(component))
             refusal = WriteToNavigatorObject(ioProxy, names, component);
         else if (const ZYNIInstance_var instance = As<ZYNIInstance>(component))
-            refusal = WriteToInstance(ioProxy, names, *instance);
+            refusal = WriteToInstance(ioProxy, names, instance);
         else
             continue;
 
@@ -189,24 +178,15 @@ void WriteTogether(const std::vector<Delivery*>& ioDeliveries)
         stamps.Append(StampOf(delivery->proxy));
     }
 
+    const ZYNListValZYNPLMCEStamp read = stamps;
     const ZYNError_var error = ZYNPLMNavPropertiesServices::SetPLMInfo(components, proxies, names, stamps);
     for (int position = 1; Delivery * delivery : ioDeliveries) {
         if (error)
             delivery->refusal = ReasonFor(error, kListCommitCatalog);
         else
-            KeepStamp(delivery->proxy, stamps[position++]);
+            TakeWrittenStamp(delivery->proxy, read[position], stamps[position]);
+        ++position;
     }
-}
-
-/// As the store would refuse them all for one stale stamp, all are refused for one proxy read before another user's
-/// commit.
-Refusal RefuseAnyReadBefore(const std::vector<Delivery*>& iDeliveries)
-{
-    for (const Delivery* delivery : iDeliveries)
-        if (Refusal refusal =
-                RefuseIfReadBefore(*delivery->proxy, As<ZYNPLMAuthoringObject>(delivery->component).Get()))
-            return refusal;
-    return std::nullopt;
 }
 
 void DeliverTogether(std::vector<Delivery>& ioDeliveries, bool iToCopyDialog)
@@ -219,11 +199,6 @@ void DeliverTogether(std::vector<Delivery>& ioDeliveries, bool iToCopyDialog)
             toStore.push_back(&delivery);
         else if (!ZYNPLMProxyListener::ModifiedAttributesOf(delivery.proxy).IsEmpty())
             delivery.refusal = ReasonFor(nullptr, kListCommitCatalog);
-    }
-    if (const Refusal stale = RefuseAnyReadBefore(toStore)) {
-        for (Delivery* delivery : toStore)
-            delivery->refusal = stale;
-        return;
     }
     if (!toStore.empty())
         WriteTogether(toStore);

@@ -123,7 +123,7 @@ private:
     void TellRefusal(const std::vector<Shown>& iEdited) const;
     /// Tells of a commit that the store failed to keep, and of the objects that it stored all the same. Once another
     /// user has committed one of them since it was read, it invites no second try.
-    void TellUnkept(const std::vector<Shown>& iEdited, const ZYNError& iUnkept, bool iOvertaken) const;
+    void TellUnkept(const std::vector<Shown>& iEdited, const ZYNError& iUnkept, bool iCauseOnly) const;
     /// Tells the user, who leaves the edited objects, what became of their edits and why, whatever stopped them.
     void TellNotSaved(const std::vector<Shown>& iEdited, const ZYNError* iUnkept) const;
     const char* OutcomeKey(bool iHadEdits) const;
@@ -148,12 +148,9 @@ private:
         ZYNListValZYNUnicodeString unstored;
     };
     static Outcome SortOut(const std::vector<Shown>& iEdited, bool (*iIsStored)(const Shown&));
-    /// Whether the session knows that another user has committed the object since the values shown were read.
-    static bool IsKnownOvertaken(const Shown& iShown)
-    {
-        const auto inSession = As<ZYNPLMAuthoringObject>(iShown.object);
-        return inSession && inSession->IsKnownOvertaken();
-    }
+    /// Whether another user has committed the object since the values shown were read: the store holds it under
+    /// another stamp than its proxy, which takes what this process commits in other views.
+    static bool IsOvertaken(const Shown& iShown);
     bool HasEdits() const;
     bool UserWantsCommit() const;
     static void Warn(const ZYNUnicodeString& iText);
@@ -161,7 +158,7 @@ private:
     // What happens elsewhere
 
     void OnLockUnlock(const ZYNPLMObjectsNotif& iNotification) { OnObjectsChanged(iNotification); }
-    void OnAttributeModified(const ZYNPLMObjectsNotif& iNotification) { OnObjectsChanged(iNotification); }
+    void OnAttributeModified(const ZYNPLMObjectsNotif& iNotification);
     void OnObjectsChanged(const ZYNPLMObjectsNotif& iNotification);
     void OnModalChange(const ZYNPLMModalNotif& iNotification);
     void MarkStale();

@@ -74,7 +74,7 @@ bool ZYNKWOPropManager::Commit(Afterwards iAfterwards)
         // An object refused on the way for its own reason, such as another user's commit, keeps that reason.
         if (Failed(_pProxyListener->GetCheckStatus()))
             _pProxyListener->DisplayError();
-        TellUnkept(edited, *unkept, turn.IsOvertaken());
+        TellUnkept(edited, *unkept, turn.IsOvertaken() || !turn.CouldTell());
         // As when an object that it shows changes elsewhere: its values on the screen are no longer those stored.
         if (turn.IsOvertaken())
             MarkStale();
@@ -147,12 +147,13 @@ void ZYNKWOPropManager::TellRefusal(const std::vector<Shown>& iEdited) const
         Warn(cannotWrite);
 }
 
-void ZYNKWOPropManager::TellUnkept(const std::vector<Shown>& iEdited, const ZYNError& iUnkept, bool iOvertaken) const
+void ZYNKWOPropManager::TellUnkept(const std::vector<Shown>& iEdited, const ZYNError& iUnkept, bool iCauseOnly) const
 {
     const auto [stored, unstored] = SortOut(iEdited, IsKept);
     // What the user typed and the store did not keep stays, modified, for a commit once the store can keep it; but
-    // once another user has committed an object meanwhile, only a refresh can help, and the panel says so.
-    const ZYNUnicodeString why = iOvertaken ? ZYNPLMMngtBLCheckError::CauseOf(iUnkept) : iUnkept.GetNLSMessage();
+    // once another user has committed an object meanwhile, only a refresh can help, and where the store cannot even
+    // say whether one did, a second try may be refused: the box then gives the cause alone.
+    const ZYNUnicodeString why = iCauseOnly ? ZYNPLMMngtBLCheckError::CauseOf(iUnkept) : iUnkept.GetNLSMessage();
     if (stored.IsEmpty())
         Warn(ZYNMsgCatalog::BuildMessage(kCheckCatalog, "CommitFailedKey", {why}));
     else

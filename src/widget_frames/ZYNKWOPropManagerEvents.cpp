@@ -20,6 +20,25 @@ void ZYNKWOPropManager::OnObjectsChanged(const ZYNPLMObjectsNotif& iNotification
         MarkStale();
 }
 
+void ZYNKWOPropManager::OnAttributeModified(const ZYNPLMObjectsNotif& iNotification)
+{
+    // A commit of this process in another view has reached the proxies shown, which now hold what the store holds.
+    ZYNListPtrZYNIPLMComponent changed = iNotification.ListComponents();
+    changed.RemoveIf([&](const ZYNIPLMComponent_var& iChanged) {
+        return std::ranges::any_of(_shownObjects, [&](const Shown& iShown) {
+            return ZYNPLMQELNavServices::Locate({iShown.object}, iChanged) != 0 && !IsOvertaken(iShown);
+        });
+    });
+    OnObjectsChanged(ZYNPLMObjectsNotif(std::move(changed)));
+}
+
+bool ZYNKWOPropManager::IsOvertaken(const Shown& iShown)
+{
+    const ZYNPLMCEStamp read = StampOf(iShown.proxy);
+    const ZYNResult<ZYNPLMRecord> stored = ZYNPLMSession::Get().GetStore().Read(iShown.object->GetPLMID().GetKey());
+    return read.IsValid() && stored && stored.value.stamp != read;
+}
+
 void ZYNKWOPropManager::MarkStale()
 {
     if (_committing)

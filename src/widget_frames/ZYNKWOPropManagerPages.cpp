@@ -69,8 +69,8 @@ void ZYNKWOPropManager::BuildPages()
             expander->SetVisibleFlag(editor != nullptr);
         }
     }
-    // Values that the session knows another user to have committed over are never offered for editing as current.
-    if (std::ranges::any_of(_shownObjects, IsKnownOvertaken)) {
+    // Values that another user has committed over are never offered for editing as current.
+    if (std::ranges::any_of(_shownObjects, IsOvertaken)) {
         _refreshRequired = true;
         MarkStale();
     }

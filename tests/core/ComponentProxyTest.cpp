@@ -93,7 +93,7 @@ TEST_P(EitherProxy, IsAListenedCopyThatTheObjectDoesNotFollow)
 
     const bool navigated = GetParam() == Origin::Navigator;
     EXPECT_EQ(TextOf(proxy, Internal::kSilverObject), navigated ? "YES" : "");
-    EXPECT_EQ(TextOf(proxy, Internal::kStreamedCEStamp), navigated ? Record("plate").stamp.Stream() : "");
+    EXPECT_EQ(TextOf(proxy, Internal::kStreamedCEStamp), Record("plate").stamp.Stream());
 
     proxy->SetContent("Count", 4);
     EXPECT_EQ(ZYNPLMProxyListener::ModifiedAttributesOf(proxy), ZYNListValZYNString{"Count"});

@@ -356,7 +356,7 @@ private:
     bool _hasWritten = false;
 };
 
-TEST_F(ListenerTest, AnInSessionObjectWrittenBetweenTwoSetsRefusesTheRestAndTheRecordStays)
+TEST_F(ListenerTest, AProxyGoesIntoItsInSessionObjectInOneWriteAndAnotherUsersLaterCommitIsNeverOverwritten)
 {
     const ZYNPLMAuthoringObject_var bolt = Load("bolt");
     const ZYNIInstance_var proxy = Show(bolt);
@@ -365,27 +365,30 @@ TEST_F(ListenerTest, AnInSessionObjectWrittenBetweenTwoSetsRefusesTheRestAndTheR
     const auto interloper = Make<Interloper>();
     bolt->AddListener(interloper);
 
+    // Nobody writes between the values of one commit: they are one write.
+    EXPECT_EQ(Commit(proxy, {bolt}), S_OK);
+    EXPECT_EQ(Stored("bolt", "Notes"), ZYNDatum("new"));
+    EXPECT_EQ(Stored("bolt", "Count"), ZYNDatum(2));
+    RunPending();
+    ASSERT_EQ(Stored("bolt", "Supplier"), ZYNDatum("Borg"));
+
+    // The proxy holds the stamp of its own write, which the other user's commit has replaced.
+    Edit(proxy, "Count", 3);
     EXPECT_EQ(Commit(proxy, {bolt}), E_FAIL);
     EXPECT_THAT(Tooltip(), HasSubstr("has been changed since it was read"));
-    EXPECT_THAT(Modified(proxy), testing::IsSupersetOf({"Notes", "Count"}));
-    // The sets are separate writes: the first one stays.
-    EXPECT_EQ(Stored("bolt", "Notes"), ZYNDatum("new"));
-    EXPECT_NE(Stored("bolt", "Count"), ZYNDatum(2));
-    RunPending();
-    EXPECT_EQ(Commit(proxy, {bolt}), E_FAIL);
+    EXPECT_TRUE(Modified(proxy).Contains("Count"));
 
-    // Read again, as a refresh does, it takes what the other user committed; the proxy read before that commit is
-    // still refused, and one read since commits.
+    // Read again, as a refresh does, the object takes what the other user committed; the proxy read before that
+    // commit is still refused, and one read since commits.
     ASSERT_FALSE(bolt->Reload());
     EXPECT_EQ(Commit(proxy, {bolt}), E_FAIL);
-    EXPECT_THAT(Modified(proxy), testing::IsSupersetOf({"Notes", "Count"}));
-    EXPECT_NE(Stored("bolt", "Count"), ZYNDatum(2));
+    EXPECT_EQ(Stored("bolt", "Count"), ZYNDatum(2));
     const ZYNIInstance_var again = Show(bolt);
-    Edit(again, "Count", 2);
+    Edit(again, "Count", 3);
     // The listener's status still holds the refusal of the older proxy.
     Commit(again, {bolt});
     EXPECT_TRUE(Modified(again).IsEmpty());
-    EXPECT_EQ(Stored("bolt", "Count"), ZYNDatum(2));
+    EXPECT_EQ(Stored("bolt", "Count"), ZYNDatum(3));
     EXPECT_EQ(Stored("bolt", "Supplier"), ZYNDatum("Borg"));
 }
 

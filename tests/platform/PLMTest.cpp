@@ -175,7 +175,7 @@ TEST_F(NavigatorTest, SeveralObjectsAreWrittenTogetherOrNotAtAll)
 {
     const ZYNPLMAuthoringObject_var nut = Load(CreatePart("nut"));
     _proxy->SetContent("Count", 5);
-    ZYNListValZYNPLMCEStamp stamps{_info.stamp, ZYNPLMCEStampServices::CreateInvalidCEStamp()};
+    ZYNListValZYNPLMCEStamp stamps{_info.stamp, nut->GetStamp()};
     const auto write = [&] {
         return Properties::SetPLMInfo(ZYNListPtrZYNIPLMComponent{_bolt, nut}, {_proxy, _proxy}, {{"Count"}, {"Count"}},
                                       stamps);
@@ -184,12 +184,11 @@ TEST_F(NavigatorTest, SeveralObjectsAreWrittenTogetherOrNotAtAll)
     WriteAsOther("nut", {{"Count", 9}});
     EXPECT_EQ(KeyOf(write()), ZYNPLMErrorKey::kStale);
     EXPECT_EQ(Stored("bolt", "Count"), 2);
-    EXPECT_TRUE(nut->IsKnownOvertaken());
     RunPending();
     EXPECT_EQ(KeyOf(write()), ZYNPLMErrorKey::kStale);
 
     ASSERT_FALSE(nut->Reload());
-    EXPECT_FALSE(nut->IsKnownOvertaken());
+    stamps.Set(2, nut->GetStamp());
     EXPECT_FALSE(write());
     EXPECT_EQ(Stored("bolt", "Count"), 5);
     EXPECT_EQ(nut->GetValue("Count")->Content(), 5);
@@ -226,10 +225,8 @@ TEST_F(AuthoringTest, FoundStaleItRefusesUntilItIsReadAgain)
 {
     const ZYNPLMAuthoringObject_var bolt = Load(CreatePart("bolt", {{"Count", 1}, {"Notes", "old"}}));
     WriteAsOther("bolt", {{"Count", 7}, {"Notes", {}}});
-    EXPECT_FALSE(bolt->IsKnownOvertaken());
 
     EXPECT_EQ(KeyOf(ZYNError::ZYNGetLastError(bolt->SetContent("Count", 2))), ZYNPLMErrorKey::kStale);
-    EXPECT_TRUE(bolt->IsKnownOvertaken());
     EXPECT_TRUE(Failed(bolt->SetContent("Count", 1)));
     EXPECT_EQ(bolt->GetValue("Count")->Content(), 1);
     RunPending();
@@ -237,7 +234,6 @@ TEST_F(AuthoringTest, FoundStaleItRefusesUntilItIsReadAgain)
     EXPECT_EQ(KeyOf(ZYNError::ZYNGetLastError(bolt->SetContent("Count", 2))), ZYNPLMErrorKey::kStale);
 
     ASSERT_FALSE(bolt->Reload());
-    EXPECT_FALSE(bolt->IsKnownOvertaken());
     EXPECT_EQ(bolt->GetValue("Count")->Content(), 7);
     EXPECT_FALSE(bolt->GetValue("Notes")->IsSet());
     EXPECT_EQ(bolt->SetContent("Count", 2), S_OK);

@@ -1091,9 +1091,10 @@ TEST_F(Panel, WhenTheStoreCannotKeepWhatCameBeforeABoxOfTheCommitNothingOfItIsSt
     EXPECT_EQ(Stored("two.1", "Position"), 3);
 }
 
-/// Once a write of another command is refused as stale, the session knows "one" to be overtaken: the panel does not
-/// offer its older values for editing, neither on switching to edition nor while it goes on showing it in edition.
-TEST_F(Panel, AnObjectThatTheSessionKnowsOvertakenIsNeverOfferedForEditingWithItsOlderValues)
+/// Once a write of another command is refused as stale, another user has committed "one" since the panel read it: the
+/// panel does not offer its older values for editing, neither on switching to edition nor while it goes on showing it
+/// in edition.
+TEST_F(Panel, AnObjectThatAnotherUserCommittedIsNeverOfferedForEditingWithItsOlderValues)
 {
     for (const bool inEdition : {false, true}) {
         SCOPED_TRACE(inEdition ? "already in edition" : "switched to edition");
@@ -1107,7 +1108,6 @@ TEST_F(Panel, AnObjectThatTheSessionKnowsOvertakenIsNeverOfferedForEditingWithIt
         ZYNPLMCEStamp stamp = one->GetStamp();
         EXPECT_TRUE(ZYNPLMNavPropertiesServices::SetPLMInfo(one, ZYNListValZYNString{"Count"},
                                                             {ZYNIQynParmFactory::CreateInteger("", 4)}, stamp));
-        ASSERT_TRUE(one->IsKnownOvertaken());
         RunUntilIdle();
         if (!inEdition)
             Click("SwitchEditionButton");
