@@ -235,9 +235,9 @@ StoreReader::~StoreReader()
     sqlite3_close(_connection);
 }
 
-StoreWriter::StoreWriter(const ZYNUnicodeString& iPath) : _connection(Connect(iPath))
+StoreWriter::StoreWriter(const ZYNUnicodeString& iPath, Lock iLock) : _connection(Connect(iPath))
 {
-    Run(_connection, "BEGIN IMMEDIATE");
+    Run(_connection, iLock == Lock::Everything ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE");
 }
 
 StoreWriter::~StoreWriter()

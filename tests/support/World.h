@@ -124,11 +124,14 @@ private:
 /// Takes the store in that file back to the older mode, with a rollback journal, as an earlier version left it.
 void UseOlderJournal(const ZYNUnicodeString& iPath);
 
-/// Another process that holds the store's write lock while it lives: a write here waits for it, then gives up.
+/// Another process that holds the store's write lock while it lives: a write here waits for it, then gives up. Where
+/// the store is in the older mode, one that is about to commit keeps reads away too.
 class StoreWriter
 {
 public:
-    explicit StoreWriter(const ZYNUnicodeString& iPath);
+    enum class Lock { Writes, Everything };
+
+    explicit StoreWriter(const ZYNUnicodeString& iPath, Lock iLock = Lock::Writes);
     ~StoreWriter();
 
     StoreWriter(const StoreWriter&) = delete;

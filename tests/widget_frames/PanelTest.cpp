@@ -226,6 +226,26 @@ TEST_F(Panel, WorkingOnInTheSessionCommitsWithoutAsking)
     EXPECT_EQ(TextOf("Count"), "2");
 }
 
+/// Nothing has told this process of the other user's commit: the panel learns of it from the store as it shows the
+/// object again.
+TEST_F(Panel, AnObjectThatAnotherUserCommittedIsNotOfferedWithItsOlderValuesOnComingBackToItInEdition)
+{
+    EditInTree("one");
+    Type("Count", "5");
+    WriteAsOther("one", {{"Count", 9}});
+    _boxes.Answer("No");
+    SelectResult("two");
+    _boxes.TakeTexts();
+
+    SelectInTree("one");
+    const bool offered = IsEditable("Count") && Find("EditionFrameforAttributeScrollable").isEnabled();
+    EXPECT_FALSE(offered && TextOf("Count") == "1") << "offered 1 for editing while the store holds 9";
+    Click("RefreshButton");
+    EXPECT_EQ(TextOf("Count"), "9");
+    EXPECT_TRUE(IsEditable("Count"));
+    EXPECT_EQ(Stored("one", "Count"), 9);
+}
+
 TEST_F(Panel, AnObjectInTheSessionIsEditedThereAndNotAmongTheResults)
 {
     Load("one");
@@ -673,6 +693,36 @@ TEST_F(Panel, WhatAnotherUserCommittedWhileTheStoreWasBusyIsNeverOverwrittenByAS
         EXPECT_EQ(TextOf("Count"), std::to_string(theirs));
         SelectNothing();
     }
+}
+
+/// Where the store cannot even be read to learn whether another user committed the object meanwhile, a second try may
+/// be refused as stale as well as stored: the box gives the cause alone.
+TEST_F(Panel, ACommitThatFailsWhereTheStoreCannotEvenBeReadGivesTheCauseAloneWithNoInvitationToTryAgain)
+{
+    const TemporaryFolder folder;
+    const ZYNUnicodeString path = OpenStoreIn(folder.Path());
+    CreatePart("one", {{"Count", 1}});
+    RunUntilIdle();
+    const TemporaryFolder elsewhere;
+    OpenStoreIn(elsewhere.Path());
+    UseOlderJournal(path);
+    {
+        // Opened while another program reads it, the store stays in the older mode.
+        const StoreReader reader(path);
+        ASSERT_FALSE(Session().OpenStore(path));
+    }
+    RunUntilIdle();
+    Edit("one");
+    Enter("Count", "5");
+    {
+        const StoreWriter writer(path, StoreWriter::Lock::Everything);
+        Click(kCommitAllowed);
+    }
+    EXPECT_THAT(_boxes.TakeTexts(), ElementsAre(AllOf(HasSubstr("were not committed"), HasSubstr("another program"),
+                                                      Not(HasSubstr("Try again")))));
+    TakeErrors();
+    EXPECT_EQ(Stored("one", "Count"), 1);
+    EXPECT_EQ(TextOf("Count"), "5");
 }
 
 /// A search result is read anew for each display, but the panel keeps it until it is refreshed.
