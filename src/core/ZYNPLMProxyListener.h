@@ -192,6 +192,7 @@ private:
     ZYNList<ZYNWeakHandle<ZYNIInstance>> _finalised; // without an error, and unchanged since
     ZYNList<ZYNWeakHandle<ZYNIInstance>> _followed;
     ZYNEventSubscriber _commits;
+    ZYNCallbackId _commitsFollowed = 0;
     ZYNListValZYNUnicodeString _noKOReasons;
     bool _finaliseOK = true; // the last finalisation found nothing
     bool _isTaking = false;  // what a proxy takes of another view's commit is no edit

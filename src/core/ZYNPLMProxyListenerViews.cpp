@@ -10,11 +10,12 @@ void ZYNPLMProxyListener::Follow(const ZYNIInstance_var& iProxy)
         return;
     _followed.RemoveIf([&](const ZYNWeakHandle<ZYNIInstance>& iOne) { return !iOne || iOne.Get() == iProxy.Get(); });
     _followed.Append(iProxy.Get());
-    if (_followed.Size() == 1)
-        _commits.AddCallback(ZYNPLMSession::Get().GetCommitEvents(), kEventOf<ZYNPLMCommittedNotif>,
-                             [this](const ZYNNotification& iCommitted) {
-                                 TakeCommitted(dynamic_cast<const ZYNPLMCommittedNotif&>(iCommitted));
-                             });
+    if (!_commitsFollowed)
+        _commitsFollowed =
+            _commits.AddCallback(ZYNPLMSession::Get().GetCommitEvents(), kEventOf<ZYNPLMCommittedNotif>,
+                                 [this](const ZYNNotification& iCommitted) {
+                                     TakeCommitted(dynamic_cast<const ZYNPLMCommittedNotif&>(iCommitted));
+                                 });
 }
 
 void ZYNPLMProxyListener::TakeCommitted(const ZYNPLMCommittedNotif& iCommitted)
