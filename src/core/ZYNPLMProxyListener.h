@@ -7,6 +7,7 @@
 #include "core/ZYNPLMStatusVisuManager.h"
 
 class ZYNPLMCEStamp;
+class ZYNPLMManagementErrorDlg;
 class ZYNPLMObject;
 class ZYNVidCtlButton;
 
@@ -86,8 +87,11 @@ class ZYN_EXPORT ZYNPLMProxyListener : public ZYNIInstanceListener
     ZYNStatus GetCheckStatus(bool iRaise = false, const ZYNListPtrZYNBaseUnknown* iProxies = nullptr) const;
     /// Shows the findings in a blocking box, and fails. Once they are gone, it says so one time.
     ZYNStatus DisplayEasyWarning(const ZYNListPtrZYNBaseUnknown* iProxies = nullptr);
-    /// Shows the findings in the error panel, when one of them is an error.
-    ZYNStatus DisplayError(const ZYNListPtrZYNBaseUnknown* iProxies = nullptr) const;
+    /// Shows the findings in a new error panel, when one of them is an error.
+    ZYNStatus DisplayError(const ZYNListPtrZYNBaseUnknown* iProxies = nullptr);
+    /// Closes the error panels that it opened and that are still open, and no other: once the edits that they tell of
+    /// are let go, their advice is no longer true.
+    void CloseErrorPanels();
     /// Adds the findings about the first proxy of the tree that has an error, children first, to the collector
     /// that is the only argument, and then fails.
     ZYNStatus GetErrors(const ZYNIInstance_var& iProxy, const ZYNListValZYNBaseUnknown_var& iArguments) const;
@@ -179,6 +183,8 @@ private:
     ZYNListValZYNIInstance_var _selection;
     ZYNList<ZYNWeakHandle<ZYNIInstance>> _finalised; // without an error, and unchanged since
     ZYNListValZYNUnicodeString _noKOReasons;
+    // The error panels that DisplayError opened.
+    ZYNList<ZYNWeakHandle<ZYNPLMManagementErrorDlg>> _errorPanels;
     bool _finaliseOK = true; // the last finalisation found nothing
     bool _findingsDisplayed = false;
     bool _creation = false;
