@@ -10,6 +10,7 @@
 
 class ZYNPLMCEStamp;
 class ZYNPLMCommittedNotif;
+class ZYNPLMManagementErrorDlg;
 class ZYNPLMObject;
 class ZYNVidCtlButton;
 
@@ -89,8 +90,11 @@ class ZYN_EXPORT ZYNPLMProxyListener : public ZYNIInstanceListener
     ZYNStatus GetCheckStatus(bool iRaise = false, const ZYNListPtrZYNBaseUnknown* iProxies = nullptr) const;
     /// Shows the findings in a blocking box, and fails. Once they are gone, it says so one time.
     ZYNStatus DisplayEasyWarning(const ZYNListPtrZYNBaseUnknown* iProxies = nullptr);
-    /// Shows the findings in the error panel, when one of them is an error.
-    ZYNStatus DisplayError(const ZYNListPtrZYNBaseUnknown* iProxies = nullptr) const;
+    /// Shows the findings in a new error panel, when one of them is an error.
+    ZYNStatus DisplayError(const ZYNListPtrZYNBaseUnknown* iProxies = nullptr);
+    /// Closes the error panels that it opened and that are still open, and no other: once the edits that they tell of
+    /// are let go, their advice is no longer true.
+    void CloseErrorPanels();
     /// Adds the findings about the first proxy of the tree that has an error, children first, to the collector
     /// that is the only argument, and then fails.
     ZYNStatus GetErrors(const ZYNIInstance_var& iProxy, const ZYNListValZYNBaseUnknown_var& iArguments) const;
@@ -194,6 +198,8 @@ private:
     ZYNEventSubscriber _commits;
     ZYNCallbackId _commitsFollowed = 0;
     ZYNListValZYNUnicodeString _noKOReasons;
+    // The error panels that DisplayError opened.
+    ZYNList<ZYNWeakHandle<ZYNPLMManagementErrorDlg>> _errorPanels;
     bool _finaliseOK = true; // the last finalisation found nothing
     bool _isTaking = false;  // what a proxy takes of another view's commit is no edit
     bool _findingsDisplayed = false;

@@ -1,6 +1,7 @@
 #include "core/ZYNPLMFrameServices.h"
 #include "core/ZYNPLMProxyListener.h"
 
+#include "platform/application/ErrorPanel.h"
 #include "platform/application/Frame.h"
 #include "platform/system/MsgCatalog.h"
 
@@ -136,9 +137,25 @@ ZYNStatus ZYNPLMProxyListener::DisplayEasyWarning(const ZYNListPtrZYNBaseUnknown
     return status;
 }
 
-ZYNStatus ZYNPLMProxyListener::DisplayError(const ZYNListPtrZYNBaseUnknown* iProxies) const
+ZYNStatus ZYNPLMProxyListener::DisplayError(const ZYNListPtrZYNBaseUnknown* iProxies)
 {
-    if (const auto gathered = ZYNPLMMngtBLCheckError::TakeLastError(GetCheckStatus(false, iProxies)))
-        gathered->DisplayErrors(ZYNDlgStyle::SizeGrip);
+    const auto gathered = ZYNPLMMngtBLCheckError::TakeLastError(GetCheckStatus(false, iProxies));
+    if (!gathered || gathered->IsEmpty())
+        return S_OK;
+
+    auto* const panel = new ZYNPLMManagementErrorDlg(ZYNGetMainWindow(), "PLMLockErrorPanel", ZYNDlgStyle::SizeGrip);
+    gathered->DisplayErrors(panel);
+    _errorPanels.Append(panel);
     return S_OK;
+}
+
+void ZYNPLMProxyListener::CloseErrorPanels()
+{
+    // Discarded alone, it would stay on the screen until control is back in the main loop, under the box that tells
+    // what became of the edits.
+    for (const ZYNWeakHandle<ZYNPLMManagementErrorDlg>& panel : std::exchange(_errorPanels, {}))
+        if (panel) {
+            panel->SetVisibility(ZYNDlgVisibility::Hidden);
+            panel->Discard();
+        }
 }

@@ -141,6 +141,10 @@ void ZYNKWOPropManager::ShowObjects(ZYNIPLMComponent_var iReference, ZYNIPLMComp
     // Other objects are read from their top; the same ones, refreshed, stay where the user was.
     const bool sameObjects = Shows(iReference, iInstance);
     ZYNScreen::FinishEdit();
+    // The error panels that commits of these edits opened invite the user to make them again, which is no longer true
+    // once they are let go: the panel tells what became of them instead.
+    if (_pProxyListener)
+        _pProxyListener->CloseErrorPanels();
     if (HasEdits())
         SettleEdits(iReference, iEdits);
     DropPages();

@@ -129,3 +129,31 @@ TEST_F(PanelRoad, OneCtrlQQuitsOnceTheUserIsToldThatEditsOfAnObjectAnotherUserCo
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(World::Stored("drum", "Length"), 0.14);
 }
+
+/// A commit that another user's commit refused opens an error panel that invites a second try after a refresh. Leaving
+/// lets go of the edits, so the panel closes whichever way the user leaves, and the box tells what became of them.
+TEST_F(PanelRoad, LeavingAfterACommitRefusedAsStaleClosesTheErrorPanelThatInvitedASecondTry)
+{
+    const std::pair<const char*, void (*)()> ways[] = {
+        {"another result", [] { ClickRow("SearchResults", "Pawl"); }},
+        {"closing the panel", [] { Click("ClosePanel"); }},
+    };
+    for (double theirs = 0.14; const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        StartPanel("drum");
+        BlockingBoxes boxes;
+        Click("SwitchEditionButton");
+        World::WriteAsOther("drum", {{"Length", theirs += 0.01}});
+        Type("Length", "130 mm");
+        Press(FindField("Length"), Qt::Key_Return);
+        Click(kCommitAllowed);
+        EXPECT_THAT(ShownErrors(), ElementsAre(HasSubstr("Refresh it, then make your change again")));
+
+        leave();
+        EXPECT_THAT(boxes.TakeTexts(), ElementsAre(AllOf(HasSubstr("Your changes to the attributes were not saved.\n"
+                                                                   "\"Drum\" has been changed since it was read."),
+                                                         Not(HasSubstr("Refresh it")))));
+        EXPECT_THAT(ShownErrors(), testing::IsEmpty());
+        EXPECT_EQ(World::Stored("drum", "Length"), theirs);
+    }
+}

@@ -1,3 +1,4 @@
+#include "core/ZYNPLMFrameServices.h"
 #include "core/ZYNPLMProxyListener.h"
 #include "tests/support/Application.h"
 #include "tests/support/Environment.h"
@@ -79,6 +80,21 @@ protected:
             if (std::exchange(isFirst, false))
                 _full.emplace();
         };
+    }
+
+    /// An error panel of the same name as those of the panel's commits, opened by another command's listener: "one"
+    /// with Count -1.
+    static void ShowAnotherCommandsError()
+    {
+        ZYNIInstance_var proxy;
+        ZYNPLMProxyListener_var listener;
+        ZYNPLMFrameServices::GenerateProxyFromComponent(Navigate("one"), ModeCode::Edition, proxy, InOut(listener),
+                                                        /*iUserType=*/nullptr, /*iNotInSession=*/true,
+                                                        /*iCompleteNavigation=*/true, /*iRunCheck=*/true,
+                                                        /*iWithExtensions=*/true);
+        proxy->SetContent("Count", -1);
+        RunEvent(proxy, Event::CheckAttributesModification);
+        listener->DisplayError();
     }
 
     BlockingBoxes _boxes;
@@ -875,8 +891,9 @@ TEST_F(Panel, EditsThatAreNotStoredOnTheWayOutAreToldAsNotSavedWithNoInvitationT
 }
 
 /// Leaving lets go of the edits whatever stopped their commit: each way out tells what was committed, what was not and
-/// why, in words that ask for no second try, and closes the window it was asked to. Back on the object, the panel never
-/// offers values that the session knows another user to have committed over as current.
+/// why, in words that ask for no second try, and closes the window it was asked to. The error panel of a commit that
+/// was tried before, and invited a second try, closes with the edits; another command's stays. Back on the object, the
+/// panel never offers values that the session knows another user to have committed over as current.
 TEST_F(Panel, EveryWayOutTellsWhatBecameOfTheEditsWhateverStoppedTheirCommit)
 {
     const TemporaryFolder folder;
@@ -900,46 +917,69 @@ TEST_F(Panel, EveryWayOutTellsWhatBecameOfTheEditsWhateverStoppedTheirCommit)
         {"another object in the session", false, false, [] { SelectInTree("one"); }},
     };
     /// The store holds Count 2 of "two" and Position 1 of "two.1", and the user types 5 and 3. The other user commits
-    /// first where `theirs` names an object, with Count 9 or Position 7.
+    /// first the objects that `theirs` names, with Count 9 or Position 7. Where the user `triesFirst`, Commit is
+    /// pressed under the reason and refused, and the user leaves after it; else the user leaves under the reason.
     struct Reason
     {
         const char* name;
-        const char* theirs;
+        std::vector<const char*> theirs;
         bool boxKeepsTheReference;
-        std::function<void(void (*)())> leave;
+        std::function<void(void (*)())> under;
         testing::Matcher<std::string> told;
         int storedCount;
         int storedPosition;
+        bool triesFirst = false;
     };
     const auto noSecondTry = AllOf(Not(HasSubstr("not committed")), Not(HasSubstr("Try again")),
                                    Not(HasSubstr("Refresh it")), Not(HasSubstr("make your change again")));
+    const auto busy = [&path](void (*iStep)()) {
+        const StoreWriter writer(path);
+        iStep();
+    };
+    const auto fullDisk = [](void (*iStep)()) {
+        const FullDisk full;
+        iStep();
+    };
+    const auto staleTry = AllOf(StartsWith("Your changes to the attributes were not saved.\n"),
+                                HasSubstr("\"two\" has been changed since it was read."), noSecondTry);
     const Reason reasons[] = {
-        {"stale refusal", "two", false, [](void (*iLeave)()) { iLeave(); },
+        {"stale refusal",
+         {"two"},
+         false,
+         [](void (*iLeave)()) { iLeave(); },
          AllOf(HasSubstr("The changes to \"two.1\" were committed. Your changes to the attributes of \"two\" were not "
                          "saved.\n\"two\" has been changed since it was read."),
                noSecondTry),
-         9, 3},
-        {"refused after a box kept part", "two.1", true, [](void (*iLeave)()) { iLeave(); },
+         9,
+         3},
+        {"refused after a box kept part",
+         {"two.1"},
+         true,
+         [](void (*iLeave)()) { iLeave(); },
          AllOf(HasSubstr("The changes to \"two\" were committed. Your changes to the attributes of \"two.1\" were not "
                          "saved.\n\"two.1\" has been changed since it was read."),
                noSecondTry),
-         5, 7},
-        {"busy", nullptr, false,
-         [&path](void (*iLeave)()) {
-             const StoreWriter writer(path);
-             iLeave();
-         },
+         5,
+         7},
+        {"busy",
+         {},
+         false,
+         busy,
          AllOf(StartsWith("Your changes to the attributes were not saved.\n"), HasSubstr("in use by another program"),
                noSecondTry),
-         2, 1},
-        {"full disk", nullptr, false,
-         [](void (*iLeave)()) {
-             const FullDisk full;
-             iLeave();
-         },
+         2,
+         1},
+        {"full disk",
+         {},
+         false,
+         fullDisk,
          AllOf(StartsWith("Your changes to the attributes were not saved.\n"), HasSubstr("disk I/O error"),
                noSecondTry),
-         2, 1},
+         2,
+         1},
+        {"stale refusal of a try", {"two", "two.1"}, false, [](void (*iTry)()) { iTry(); }, staleTry, 9, 7, true},
+        {"busy store at a try", {"two"}, false, busy, staleTry, 9, 1, true},
+        {"full disk at a try", {"two"}, false, fullDisk, staleTry, 9, 1, true},
     };
     for (const Reason& reason : reasons) {
         for (const Way& way : ways) {
@@ -960,12 +1000,21 @@ TEST_F(Panel, EveryWayOutTellsWhatBecameOfTheEditsWhateverStoppedTheirCommit)
                 Logic("TestInstance").finalization = [](ZYNPLMRuleRun&) {
                     ZYNDlgNotify::Display(ZYNGetMainWindow(), "Notice", ZYNDlgStyle::Notice, "Checked.", "Check");
                 };
-            if (reason.theirs)
-                WriteAsOtherIn(path, reason.theirs,
-                               {{reason.theirs == instance ? "Position" : "Count", reason.theirs == instance ? 7 : 9}});
-            if (way.asks)
-                _boxes.Answer("Yes");
-            reason.leave(way.leave);
+            for (const char* theirs : reason.theirs)
+                WriteAsOtherIn(path, theirs, {{theirs == instance ? "Position" : "Count", theirs == instance ? 7 : 9}});
+            ShowAnotherCommandsError();
+            // A refused try leaves nothing to commit on the way out.
+            const bool asks = way.asks && !reason.triesFirst;
+            if (reason.triesFirst) {
+                reason.under([] { Click(kCommitAllowed); });
+                EXPECT_THAT(ShownErrors(), Contains(HasSubstr("Refresh it, then make your change again")));
+                _boxes.TakeTexts();
+                way.leave();
+            } else {
+                if (asks)
+                    _boxes.Answer("Yes");
+                reason.under(way.leave);
+            }
             Logic("TestInstance").finalization = nullptr;
 
             std::vector<std::string> told = _boxes.TakeTexts();
@@ -973,12 +1022,14 @@ TEST_F(Panel, EveryWayOutTellsWhatBecameOfTheEditsWhateverStoppedTheirCommit)
                                             [](const std::string& iText) {
                                                 return iText.find("Do you want to commit") != std::string::npos;
                                             }),
-                      way.asks ? 1 : 0);
+                      asks ? 1 : 0);
             std::erase_if(told, [](const std::string& iText) {
                 return iText == "Checked." || iText.find("Do you want to commit") != std::string::npos;
             });
             EXPECT_THAT(told, ElementsAre(reason.told));
-            EXPECT_THAT(TakeErrors(), IsEmpty());
+            // Quitting closes every window.
+            EXPECT_THAT(TakeErrors(),
+                        testing::Conditional(way.quits, IsEmpty(), ElementsAre(HasSubstr(kNegativeCount))));
             EXPECT_NE(ZYNScreen::Get().GetMainWindow().isVisible(), way.quits);
             EXPECT_EQ(Stored("two", "Count"), reason.storedCount);
             EXPECT_EQ(Stored(instance, "Position"), reason.storedPosition);
