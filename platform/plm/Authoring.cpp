@@ -47,7 +47,8 @@ ZYNResult<ZYNPLMCEStamp> ZYNPLMAuthoringObject::WriteUnder(const ZYNPLMCEStamp& 
     ZYNResult<ZYNPLMValues> values = ZYNPLMSession::Conform(GetRecord(), iValues);
     if (!values)
         return {.error = NameIn(values.error)};
-    const ZYNPLMChange change{.id = GetPLMID().GetKey(), .stamp = iRead, .values = std::move(values.value)};
+    const ZYNPLMChange change{
+        .id = GetPLMID().GetKey(), .stamp = iRead.IsValid() ? iRead : GetStamp(), .values = std::move(values.value)};
     const ZYNResult<ZYNListValZYNPLMCEStamp> stamps = ZYNPLMSession::Get().Write({change});
     if (!stamps)
         return {.error = NameIn(stamps.error)};

@@ -24,7 +24,7 @@ class ZYNPLMAuthoringObject : public ZYNPLMObject
 
     /// Writes values that a holder of its values, a proxy say, read under that stamp, in one write under it, then reads
     /// itself again, and gives the stamp that the write gave. Refused as a set is, and where another user has committed
-    /// it since; the error names it by its alias.
+    /// it since; the error names it by its alias. Values that were read under no stamp go under the one that it holds.
     ZYNResult<ZYNPLMCEStamp> WriteUnder(const ZYNPLMCEStamp& iRead, const ZYNPLMValues& iValues);
 
     /// False for an object that is loaded on demand, until a scene completion has loaded the rest of it.

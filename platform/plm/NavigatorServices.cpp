@@ -73,8 +73,9 @@ ZYNResult<ZYNPLMChange> ChangeFor(const Entry& iEntry)
         return {.error = record.error};
 
     ZYNResult<ZYNPLMValues> values = ZYNPLMSession::Conform(record.value, iEntry.values);
-    return {.value = {.id = record.value.id, .stamp = iEntry.stamp, .values = std::move(values.value)},
-            .error = values.error};
+    const auto inSession = As<ZYNPLMAuthoringObject>(iEntry.component);
+    const ZYNPLMCEStamp stamp = inSession && !iEntry.stamp.IsValid() ? inSession->GetStamp() : iEntry.stamp;
+    return {.value = {.id = record.value.id, .stamp = stamp, .values = std::move(values.value)}, .error = values.error};
 }
 
 /// The error, with the object named as the lists do.

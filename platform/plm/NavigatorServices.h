@@ -116,6 +116,7 @@ public:
     // stored; unless a `ZYNPLMHeldTurn` holds the turn, whose commit tells. It gives the error that refused it, naming
     // the object by its alias, or none. It then leaves the new stamp in `ioStamp`, so the entries of one object can be
     // written one after the other under one stamp. The object's in-session object, if it is loaded, reads itself again.
+    // An invalid stamp is refused, except that an in-session object then uses its own.
     // Once the store keeps the write, a navigator component is brought up to date and `ZYNPLMAttributesModifiedNotif`
     // is sent. Without names nothing is written.
 
