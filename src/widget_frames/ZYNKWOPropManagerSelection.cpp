@@ -134,15 +134,15 @@ bool ZYNKWOPropManager::IsShown(const ZYNIPLMComponent_var& iObject) const
     });
 }
 
-void ZYNKWOPropManager::ShowObjects(ZYNIPLMComponent_var iReference, ZYNIPLMComponent_var iInstance, Edits iEdits,
+bool ZYNKWOPropManager::ShowObjects(ZYNIPLMComponent_var iReference, ZYNIPLMComponent_var iInstance, Edits iEdits,
                                     Reading iReading)
 {
     const ScopedValue busy(_busy, true);
     // Other objects are read from their top; the same ones, refreshed, stay where the user was.
     const bool sameObjects = Shows(iReference, iInstance);
     ZYNScreen::FinishEdit();
-    if (HasEdits())
-        SettleEdits(iReference, iEdits);
+    if (HasEdits() && !SettleEdits(iReference, iEdits))
+        return false;
     DropPages();
     ReleaseObjects();
     // Once released: what the objects announce as they are read again is no news of what the panel shows.
@@ -167,18 +167,23 @@ void ZYNKWOPropManager::ShowObjects(ZYNIPLMComponent_var iReference, ZYNIPLMComp
     BuildPages();
     if (!sameObjects)
         _pScrollable->ScrollToTop();
+    return true;
 }
 
-void ZYNKWOPropManager::SettleEdits(const ZYNIPLMComponent_var& iNextReference, Edits iEdits)
+bool ZYNKWOPropManager::SettleEdits(const ZYNIPLMComponent_var& iNextReference, Edits iEdits)
 {
     if (iEdits == Edits::DropSilently)
-        return;
+        return true;
 
     // A refresh tells that the edits are dropped, never again the errors of a commit: the commit has told them.
     const bool refused = _toolbar->IsCommitRefused();
     if (iEdits == Edits::Offer && !refused) {
         // Working on in the session, the user is not asked.
-        if ((IsAuthoringObject(iNextReference) && !ShowsNavigatorObject()) || UserWantsCommit())
+        const bool worksOn = IsAuthoringObject(iNextReference) && !ShowsNavigatorObject();
+        const ZYNDlgNotify::Answer answer = worksOn ? ZYNDlgNotify::Answer::Yes : AskForCommit();
+        if (answer == ZYNDlgNotify::Answer::Cancel)
+            return false;
+        if (answer == ZYNDlgNotify::Answer::Yes)
             Commit(Afterwards::Release);
     } else if (refused && iEdits == Edits::Offer) {
         std::vector<Shown> edited;
@@ -187,6 +192,7 @@ void ZYNKWOPropManager::SettleEdits(const ZYNIPLMComponent_var& iNextReference, 
     } else {
         Warn(PanelMessage("ModificationNotSaved"));
     }
+    return true;
 }
 
 void ZYNKWOPropManager::ReleaseObjects()
