@@ -60,6 +60,13 @@ ZYNListValZYNString ListStored(const ZYNUnicodeString& iFile)
     return Require(ZYNPLMSession::Get().GetStore().ListObjects(), iFile);
 }
 
+/// Whether the store can be read, and holds objects.
+bool HoldsObjects()
+{
+    const ZYNResult<ZYNListValZYNString> stored = ZYNPLMSession::Get().GetStore().ListObjects();
+    return stored && !stored.value.IsEmpty();
+}
+
 /// Fills an empty store with the objects of the data file of that name.
 void FillNewStore(const DataFile& iData, const ZYNUnicodeString& iDataName, const ZYNUnicodeString& iFile)
 {
@@ -70,12 +77,14 @@ void FillNewStore(const DataFile& iData, const ZYNUnicodeString& iDataName, cons
     ZYNResult<ZYNListValZYNString> created = session.CreateAll(iData.objects);
     // Committed before anything is shown, or the window would show objects that the store may yet fail to keep.
     // Undone, they leave the store empty, and a later start fills it.
-    if (const ZYNError_var unkept = session.GetStore().CommitTurn())
+    const ZYNError_var unkept = session.GetStore().CommitTurn();
+    // Another host that is starting may have come first, which is just as good, whatever kept this one from it.
+    if ((unkept || !created) && HoldsObjects())
+        return;
+    if (unkept)
         Refuse("the objects of " + iDataName +
                " cannot be stored now, and a later start stores them: " + unkept->GetNLSMessage());
-    // Another host that is starting may have come first, which is just as good.
-    if (!created && ListStored(iFile).IsEmpty())
-        Require(std::move(created), iFile);
+    Require(std::move(created), iFile);
 }
 
 /// Refuses an id that neither the data file nor the store has, without creating the store.
