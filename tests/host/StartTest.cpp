@@ -6,12 +6,14 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <memory>
 #include <thread>
 
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
+using testing::StrEq;
 using testing::ThrowsMessage;
 
 namespace {
@@ -252,4 +254,38 @@ TEST_F(HostTest, AStartThatAnotherHostForestalledShowsWhatThatHostStored)
     EXPECT_THAT(RowsOf("ProductTree"), Contains(StartsWith("Hand winch")));
     EXPECT_EQ(ZYNPLMStore::Open(store).Require()->ListObjects().Require(),
               ZYNPLMStore::Open(stored).Require()->ListObjects().Require());
+}
+
+/// A first start on a disk too full to lay the store out, or to read it once laid out, says why once, and that a later
+/// start stores the objects, which it does.
+TEST_F(HostTest, AFirstStartThatCannotLayTheStoreOutSaysSoOnceAndALaterStartFillsIt)
+{
+    struct Disk
+    {
+        const char* name;
+        std::shared_ptr<void> (*fill)();
+        const char* failure;
+    };
+    const Disk disks[] = {
+        {"no file can grow", [] { return std::shared_ptr<void>(std::make_shared<FullDisk>()); },
+         " failed: disk I/O error."},
+        {"no room for the log's index",
+         [] { return std::shared_ptr<void>(std::make_shared<FullDiskForTheLogIndex>()); },
+         " cannot be written: database or disk is full."},
+    };
+    for (const Disk& disk : disks) {
+        SCOPED_TRACE(disk.name);
+        const ZYNUnicodeString store = Home().Path() + "/" + disk.name + ".db";
+        {
+            const std::shared_ptr<void> full = disk.fill();
+            EXPECT_THAT([&] { Start({"--store", store}); },
+                        ThrowsMessage<std::runtime_error>(StrEq(
+                            ("the objects of hand-winch.json cannot be stored now, and a later start stores them: "
+                             "The store " +
+                             store + disk.failure)
+                                .CStr())));
+        }
+        Start({"--store", store});
+        EXPECT_THAT(RowsOf("ProductTree"), Contains(StartsWith("Hand winch")));
+    }
 }
