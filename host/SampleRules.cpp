@@ -1,6 +1,7 @@
 #include "host/SampleRules.h"
 
 #include "platform/plm/Session.h"
+#include "platform/system/Files.h"
 #include "platform/system/MsgCatalog.h"
 
 #include <cmath>
@@ -53,11 +54,17 @@ void GivePartNumber(ZYNPLMRuleRun& ioRun)
 }
 
 /// Whether users may type the part number of an object of that type, which then is theirs rather than the rules'.
+/// Besides the type, "ForceWritableAttr" lets them, as it does in every editor, unless "DoNotChangeAttrUserAcess"
+/// names the attribute.
 bool IsTypedByUsers(const ZYNString& iType)
 {
     const ZYNIType_var type = ZYNGlobalFunctions::GetTypeDictionary().FindType(iType);
     const std::optional<ZYNAttributeInfos> attribute = type ? type->FindAttribute(kPartNumber) : std::nullopt;
-    return attribute && attribute->IsWritable();
+    if (!attribute)
+        return false;
+    const bool forced =
+        ZYNGetEnv("ForceWritableAttr") && ZYNGetEnv("DoNotChangeAttrUserAcess").value_or("") != kPartNumber;
+    return attribute->IsWritable() || forced;
 }
 
 /// The mass in kilograms, to the milligram, of the volume at the density; none unless both are above zero. It is not

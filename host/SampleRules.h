@@ -12,7 +12,7 @@ ZYNPLMLogic GetItemRules();
 /// Keeps the PartNumber of a new object its own, called in the store's transaction that is to create it (see
 /// `ZYNPLMStore::OpenTurn`), so that no other process takes the number in between. Where another object has it, a
 /// number that users cannot change, which the rules gave, becomes the next free one, and the notice for the user
-/// says so; one that users may type is theirs, and is refused.
+/// says so; one that users may type, as the type or "ForceWritableAttr" lets them, is theirs, and is refused.
 ZYNResult<std::optional<ZYNUnicodeString>> ClaimPartNumber(ZYNPLMRecord& ioRecord);
 
 /// "part": the Mass follows from Volume and Density, which must be above zero and give a mass that can be kept; a low

@@ -4,6 +4,7 @@
 #include "host/DataFile.h"
 #include "host/DataNode.h"
 
+#include "platform/plm/Errors.h"
 #include "platform/screen/Conversions.h"
 #include "platform/system/Files.h"
 
@@ -47,35 +48,73 @@ ZYNUnicodeString GetDefaultStore(const ZYNUnicodeString& iName)
            ".db";
 }
 
-void OpenStore(const ZYNUnicodeString& iFile, bool iMakeFolder)
+/// Opens the store in the session, and gives the ids of the objects that it holds.
+ZYNResult<ZYNListValZYNString> OpenStore(const ZYNUnicodeString& iFile, bool iMakeFolder)
 {
     if (iMakeFolder)
         QDir().mkpath(QFileInfo(ToQt(iFile)).absolutePath());
-    if (const ZYNError_var error = ZYNPLMSession::Get().OpenStore(iFile))
-        Refuse(error->GetNLSMessage());
+    ZYNPLMSession& session = ZYNPLMSession::Get();
+    if (const ZYNError_var error = session.OpenStore(iFile))
+        return {.error = error};
+    return session.GetStore().ListObjects();
 }
 
-ZYNListValZYNString ListStored(const ZYNUnicodeString& iFile)
+/// The ids of the objects that the store holds. Its errors name it.
+ZYNListValZYNString Held(ZYNResult<ZYNListValZYNString> iStored)
 {
-    return Require(ZYNPLMSession::Get().GetStore().ListObjects(), iFile);
+    if (!iStored)
+        Refuse(iStored.error->GetNLSMessage());
+    return std::move(iStored.value);
+}
+
+/// Whether the store can be read, and holds objects.
+bool HoldsObjects()
+{
+    const ZYNResult<ZYNListValZYNString> stored = ZYNPLMSession::Get().GetStore().ListObjects();
+    return stored && !stored.value.IsEmpty();
+}
+
+/// Whether a later start may find the store able to do what it cannot do now: it is in use, or cannot keep a write.
+bool IsPassing(const ZYNError& iFailure)
+{
+    const ZYNString& key = iFailure.GetKey();
+    return key == ZYNPLMErrorKey::kBusy || key == ZYNPLMErrorKey::kCannotWrite || key == ZYNPLMErrorKey::kStoreFailed;
+}
+
+/// Refuses a start that cannot store the objects of the data file of that name now. The store stays without them.
+[[noreturn]] void RefuseUnstored(const ZYNUnicodeString& iDataName, const ZYNError& iFailure)
+{
+    Refuse("the objects of " + iDataName +
+           " cannot be stored now, and a later start stores them: " + iFailure.GetNLSMessage());
 }
 
 /// Fills an empty store with the objects of the data file of that name.
 void FillNewStore(const DataFile& iData, const ZYNUnicodeString& iDataName, const ZYNUnicodeString& iFile)
 {
-    if (!ListStored(iFile).IsEmpty())
-        return;
-
     ZYNPLMSession& session = ZYNPLMSession::Get();
     ZYNResult<ZYNListValZYNString> created = session.CreateAll(iData.objects);
     // Committed before anything is shown, or the window would show objects that the store may yet fail to keep.
     // Undone, they leave the store empty, and a later start fills it.
-    if (const ZYNError_var unkept = session.GetStore().CommitTurn())
-        Refuse("the objects of " + iDataName +
-               " cannot be stored now, and a later start stores them: " + unkept->GetNLSMessage());
-    // Another host that is starting may have come first, which is just as good.
-    if (!created && ListStored(iFile).IsEmpty())
-        Require(std::move(created), iFile);
+    const ZYNError_var unkept = session.GetStore().CommitTurn();
+    // Another host that is starting may have come first, which is just as good, whatever kept this one from it.
+    if ((unkept || !created) && HoldsObjects())
+        return;
+    if (unkept)
+        RefuseUnstored(iDataName, *unkept);
+    Require(std::move(created), iFile);
+}
+
+/// Opens the store and fills it when it is empty. A new one that cannot even be laid out or read now is told as one
+/// that cannot keep the objects: it stays without them, for a later start to fill.
+void OpenAndFill(const DataFile& iData, const ZYNUnicodeString& iDataName, const ZYNUnicodeString& iFile,
+                 bool iMakeFolder)
+{
+    const bool isNew = QFileInfo(ToQt(iFile)).size() == 0;
+    ZYNResult<ZYNListValZYNString> stored = OpenStore(iFile, iMakeFolder);
+    if (!stored && isNew && IsPassing(*stored.error))
+        RefuseUnstored(iDataName, *stored.error);
+    if (Held(std::move(stored)).IsEmpty())
+        FillNewStore(iData, iDataName, iFile);
 }
 
 /// Refuses an id that neither the data file nor the store has, without creating the store.
@@ -83,11 +122,8 @@ void CheckId(const ZYNString& iId, const Ids& iFirstIds, const ZYNUnicodeString&
 {
     if (iFirstIds.contains(iId))
         return;
-    if (QFileInfo(ToQt(iStoreFile)).size() > 0) {
-        OpenStore(iStoreFile, /*iMakeFolder=*/false);
-        if (ListStored(iStoreFile).Contains(iId))
-            return;
-    }
+    if (QFileInfo(ToQt(iStoreFile)).size() > 0 && Held(OpenStore(iStoreFile, /*iMakeFolder=*/false)).Contains(iId))
+        return;
     Refuse("--select: unknown object " + Quoted(iId));
 }
 
@@ -116,15 +152,14 @@ Workspace Workspace::Open(const Options& iOptions)
         defaultStore ? GetDefaultStore(workspace.name) : iOptions.storeFile;
     if (!iOptions.select.IsEmpty())
         CheckId(iOptions.select, firstIds, store);
-    OpenStore(store, defaultStore);
-    FillNewStore(data, FromQt(QFileInfo(ToQt(dataFile)).fileName()), store);
+    OpenAndFill(data, FromQt(QFileInfo(ToQt(dataFile)).fileName()), store, defaultStore);
 
     for (const ZYNString& id : data.productTree)
         if (const auto root = As<ZYNIPLMNavReference>(Require(session.Load(id), store)))
             workspace.productTree.Append(root);
     for (const ZYNString& id : data.searchResults)
         workspace.searchResults.Append(Require(session.Navigate(id), store));
-    for (const ZYNString& id : ListStored(store))
+    for (const ZYNString& id : Held(session.GetStore().ListObjects()))
         if (!firstIds.contains(id))
             workspace.searchResults.Append(Require(session.Navigate(id), store));
     return workspace;

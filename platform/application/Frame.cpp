@@ -3,6 +3,7 @@
 #include "platform/application/ParameterEditor.h"
 #include "platform/modeler/MainLoop.h"
 #include "platform/screen/Screen.h"
+#include "platform/system/ScopedValue.h"
 
 #include <QDialog>
 #include <QDockWidget>
@@ -51,16 +52,22 @@ class ZYNApplicationFrame::CloseGuard final : public QObject
 public:
     explicit CloseGuard(QMainWindow& ioMainWindow) : _mainWindow(ioMainWindow) { _mainWindow.installEventFilter(this); }
 
+    bool IsClosing() const { return _closing; }
+
 private:
     bool eventFilter(QObject*, QEvent* ioEvent) override
     {
-        const bool refused = ioEvent->type() == QEvent::Close && !CloseOpenWindows(_mainWindow);
+        if (ioEvent->type() != QEvent::Close)
+            return false;
+        const ScopedValue closing(_closing, true);
+        const bool refused = !CloseOpenWindows(_mainWindow);
         if (refused)
             ioEvent->ignore();
         return refused;
     }
 
     QMainWindow& _mainWindow;
+    bool _closing = false;
 };
 
 ZYNApplicationFrame* ZYNApplicationFrame::GetFrame()
@@ -84,6 +91,11 @@ ZYNApplicationFrame::ZYNApplicationFrame()
 }
 
 ZYNApplicationFrame::~ZYNApplicationFrame() = default;
+
+bool ZYNApplicationFrame::IsClosing() const
+{
+    return _closeGuard->IsClosing();
+}
 
 ZYNDocumentEditor* ZYNApplicationFrame::GetCurrentEditor() const
 {

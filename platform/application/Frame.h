@@ -29,6 +29,9 @@ public:
 
     ZYNIParameterEditorFactory GetParameterEditorFactory() const;
 
+    /// Whether the main window is closing its dialogs and panels, any of which may keep it open.
+    bool IsClosing() const;
+
     /// Published by `GetFacetEventManager` when the application has rebuilt what the viewer shows.
     static constexpr ZYNEvent kUpdateRefinementFacet{"UpdateRefinementFacet"};
     ZYNCallbackManager& GetFacetEventManager() { return _facetEvents; }

@@ -2,10 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 namespace {
 
 /// How long another process may keep the database to itself before we give up.
 constexpr int kPatienceInMilliseconds = 5000;
+/// The bits of an extended result code that give its primary one.
+constexpr int kPrimaryResult = 0xff;
 
 const char* KeyOf(int iResult)
 {
@@ -129,8 +133,12 @@ sqlite3_stmt* ZYNSqlDatabase::Prepare(ZYNSql iSql)
 
 void ZYNSqlDatabase::Check(int iResult) const
 {
-    if (iResult != SQLITE_OK && iResult != SQLITE_ROW && iResult != SQLITE_DONE)
-        MakePLMError(KeyOf(iResult), {_path, sqlite3_errstr(iResult)})->raise();
+    if (iResult == SQLITE_OK || iResult == SQLITE_ROW || iResult == SQLITE_DONE)
+        return;
+    // SQLite tells of a full disk as an error of the device where the index of the log cannot grow.
+    const bool isFull = (iResult & kPrimaryResult) == SQLITE_IOERR && sqlite3_system_errno(_connection.get()) == ENOSPC;
+    const int result = isFull ? SQLITE_FULL : iResult;
+    MakePLMError(KeyOf(result), {_path, sqlite3_errstr(result)})->raise();
 }
 
 void ZYNSqlDatabase::Closer::operator()(sqlite3* iConnection) const

@@ -2,6 +2,7 @@
 
 #include "platform/screen/Conversions.h"
 #include "platform/screen/Screen.h"
+#include "platform/system/ScopedValue.h"
 
 #include <QIcon>
 #include <QLayout>
@@ -69,8 +70,9 @@ void ZYNVidFraWindow::SetSize(int iWidth, int iHeight)
 
 void ZYNVidFraWindow::Conclude(ZYNEvent iEvent)
 {
+    const ScopedValue announcing(_keptOpen, false);
     NotifyAction(iEvent);
-    if (_autoClose)
+    if (_autoClose && !_keptOpen)
         SetVisibleFlag(false);
 }
 

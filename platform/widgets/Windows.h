@@ -40,6 +40,8 @@ class ZYNVidFraWindow : public ZYNVidWidget
     void SetCompactFlag(bool iCompact);
     /// Whether it hides itself after a closing or a standard button has been announced. At first it does not.
     void SetAutoCloseFlag(bool iAutoClose) { _autoClose = iAutoClose; }
+    /// Called while a closing is announced, keeps the window open all the same: the user chose to stay.
+    void KeepOpen() { _keptOpen = true; }
 
     /// Kept between what the content needs and what the screen has.
     void SetSize(int iWidth, int iHeight);
@@ -67,6 +69,7 @@ protected:
 
 private:
     bool _autoClose = false;
+    bool _keptOpen = false;
     bool _minimized = false;
 };
 

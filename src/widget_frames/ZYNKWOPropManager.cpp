@@ -187,7 +187,12 @@ void ZYNKWOPropManager::FollowCommitButton()
 
 void ZYNKWOPropManager::OnClose()
 {
-    Clear(Edits::Offer);
+    // The user who cancels quitting stays with the edits, and the panel that shows them keeps the program open.
+    if (!Clear(Edits::Offer)) {
+        if (_pWindow)
+            _pWindow->KeepOpen();
+        return;
+    }
     if (_pWindow)
         _pWindow->SetVisibleFlag(false);
     _pWindow = _pDialog = nullptr;

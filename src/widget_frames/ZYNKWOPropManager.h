@@ -6,6 +6,7 @@
 #include "widget_frames/ZYNPLMSelectionListener.h"
 
 #include "platform/application/Layout.h"
+#include "platform/dialogs/Windows.h"
 #include "platform/plm/Authoring.h"
 #include "platform/plm/Session.h"
 #include "platform/widgets/Containers.h"
@@ -82,11 +83,15 @@ private:
         Again,    ///< From the store, with what other users have committed since the session read them.
     };
 
-    /// Without a reference it clears the panel.
-    void ShowObjects(ZYNIPLMComponent_var iReference, ZYNIPLMComponent_var iInstance, Edits iEdits,
+    /// Without a reference it clears the panel. Says whether it let go of the objects that it showed, which the user
+    /// keeps, with their edits, by cancelling quitting.
+    bool ShowObjects(ZYNIPLMComponent_var iReference, ZYNIPLMComponent_var iInstance, Edits iEdits,
                      Reading iReading = Reading::AsLoaded);
-    void Clear(Edits iEdits) { ShowObjects({}, {}, iEdits); }
-    void SettleEdits(const ZYNIPLMComponent_var& iNextReference, Edits iEdits);
+    bool Clear(Edits iEdits) { return ShowObjects({}, {}, iEdits); }
+    /// Says whether the edits may be let go of.
+    bool SettleEdits(const ZYNIPLMComponent_var& iNextReference, Edits iEdits);
+    /// Once the edits are let go: the error panels that their commits opened invite the user to make them again.
+    void CloseErrorPanels() const;
     void ReleaseObjects();
     void ShowHeading(const ZYNIPLMComponent_var& iReference);
     void AddObject(const ZYNIPLMComponent_var& iObject, bool iIsInstance, bool iInSession);
@@ -153,6 +158,9 @@ private:
     static bool IsOvertaken(const Shown& iShown);
     bool HasEdits() const;
     bool UserWantsCommit() const;
+    /// Asks whether to commit the edits. Only quitting can be cancelled, by Escape or by closing the question too:
+    /// the program then stays open with the edits.
+    ZYNDlgNotify::Answer AskForCommit() const;
     static void Warn(const ZYNUnicodeString& iText);
 
     // What happens elsewhere

@@ -237,8 +237,18 @@ bool ZYNKWOPropManager::HasEdits() const
 
 bool ZYNKWOPropManager::UserWantsCommit() const
 {
+    return AskForCommit() == ZYNDlgNotify::Answer::Yes;
+}
+
+ZYNDlgNotify::Answer ZYNKWOPropManager::AskForCommit() const
+{
+    const ZYNApplicationFrame* const frame = ZYNApplicationFrame::GetFrame();
+    const bool quitting = frame && frame->IsClosing();
+    const ZYNDlgStyle style = quitting ? ZYNDlgStyle::Question | ZYNDlgStyle::CancelButton : ZYNDlgStyle::Question;
     const ZYNUnicodeString question = PanelMessage(_plmCopyContext ? "ObjectToSave" : "ObjectToCommit");
-    return DisplayBox(ZYNDlgStyle::Question, question) == ZYNDlgNotify::Answer::Yes;
+    const ZYNDlgNotify::Answer answer = DisplayBox(style, question);
+    // Elsewhere, whatever is not Yes lets the edits go, as No does.
+    return !quitting && answer == ZYNDlgNotify::Answer::Cancel ? ZYNDlgNotify::Answer::No : answer;
 }
 
 void ZYNKWOPropManager::Warn(const ZYNUnicodeString& iText)

@@ -134,19 +134,15 @@ bool ZYNKWOPropManager::IsShown(const ZYNIPLMComponent_var& iObject) const
     });
 }
 
-void ZYNKWOPropManager::ShowObjects(ZYNIPLMComponent_var iReference, ZYNIPLMComponent_var iInstance, Edits iEdits,
+bool ZYNKWOPropManager::ShowObjects(ZYNIPLMComponent_var iReference, ZYNIPLMComponent_var iInstance, Edits iEdits,
                                     Reading iReading)
 {
     const ScopedValue busy(_busy, true);
     // Other objects are read from their top; the same ones, refreshed, stay where the user was.
     const bool sameObjects = Shows(iReference, iInstance);
     ZYNScreen::FinishEdit();
-    // The error panels that commits of these edits opened invite the user to make them again, which is no longer true
-    // once they are let go: the panel tells what became of them instead.
-    if (_pProxyListener)
-        _pProxyListener->CloseErrorPanels();
-    if (HasEdits())
-        SettleEdits(iReference, iEdits);
+    if (!SettleEdits(iReference, iEdits))
+        return false;
     DropPages();
     ReleaseObjects();
     // Once released: what the objects announce as they are read again is no news of what the panel shows.
@@ -171,18 +167,29 @@ void ZYNKWOPropManager::ShowObjects(ZYNIPLMComponent_var iReference, ZYNIPLMComp
     BuildPages();
     if (!sameObjects)
         _pScrollable->ScrollToTop();
+    return true;
 }
 
-void ZYNKWOPropManager::SettleEdits(const ZYNIPLMComponent_var& iNextReference, Edits iEdits)
+bool ZYNKWOPropManager::SettleEdits(const ZYNIPLMComponent_var& iNextReference, Edits iEdits)
 {
-    if (iEdits == Edits::DropSilently)
-        return;
-
+    using Answer = ZYNDlgNotify::Answer;
     // A refresh tells that the edits are dropped, never again the errors of a commit: the commit has told them.
+    const bool hasEdits = HasEdits();
     const bool refused = _toolbar->IsCommitRefused();
-    if (iEdits == Edits::Offer && !refused) {
-        // Working on in the session, the user is not asked.
-        if ((IsAuthoringObject(iNextReference) && !ShowsNavigatorObject()) || UserWantsCommit())
+    const bool offered = hasEdits && iEdits == Edits::Offer && !refused;
+    // Working on in the session, the user is not asked.
+    const bool worksOn = IsAuthoringObject(iNextReference) && !ShowsNavigatorObject();
+    const Answer answer = !offered ? Answer::No : worksOn ? Answer::Yes : AskForCommit();
+    if (answer == Answer::Cancel)
+        return false;
+
+    // The error panels that commits of these edits opened invite the user to make them again, which is no longer true
+    // once they are let go: the panel tells what became of them instead.
+    CloseErrorPanels();
+    if (!hasEdits || iEdits == Edits::DropSilently)
+        return true;
+    if (offered) {
+        if (answer == Answer::Yes)
             Commit(Afterwards::Release);
     } else if (refused && iEdits == Edits::Offer) {
         std::vector<Shown> edited;
@@ -191,6 +198,13 @@ void ZYNKWOPropManager::SettleEdits(const ZYNIPLMComponent_var& iNextReference, 
     } else {
         Warn(PanelMessage("ModificationNotSaved"));
     }
+    return true;
+}
+
+void ZYNKWOPropManager::CloseErrorPanels() const
+{
+    if (_pProxyListener)
+        _pProxyListener->CloseErrorPanels();
 }
 
 void ZYNKWOPropManager::ReleaseObjects()

@@ -144,30 +144,73 @@ TEST_F(NewObjectTest, APartNumberThatAnotherHostGaveMeanwhileMakesWayForAFreeOne
     EXPECT_THAT(boxes.TakeTexts(), IsEmpty());
 }
 
-TEST_F(NewObjectTest, APartNumberThatTheUserTypedAndAnotherObjectHasIsRefusedWithWhatWasTyped)
+namespace {
+
+/// Where users may type the part number of a new object.
+struct TypedPartNumber
 {
-    const std::string data = R"({"types": [{"name": "Plate", "parent": "QELReference", "rules": "item", "attributes": [
+    const char* name;
+    /// The data file; the sample where it is empty.
+    std::string data;
+    /// The type to create; the first one where it is null.
+    const char* type;
+    bool forcedWritable;
+
+    friend void PrintTo(const TypedPartNumber& iCase, std::ostream* oStream) { *oStream << iCase.name; }
+};
+
+class TypedPartNumberTest : public NewObjectTest, public testing::WithParamInterface<TypedPartNumber>
+{};
+
+const TypedPartNumber kTypedPartNumbers[] = {
+    {"TheDataFileLetsUsersTypeIt",
+     R"({"types": [{"name": "Plate", "parent": "QELReference", "rules": "item", "attributes": [
         {"name": "Name", "mandatory": true, "identifier": true}, {"name": "PartNumber"}]}],
-        "objects": [{"id": "base", "type": "Plate", "values": {"Name": "Base plate", "PartNumber": "HW-0100"}}]})";
-    Start({"--data", Home().Write("plates.json", data)});
+        "objects": [{"id": "base", "type": "Plate", "values": {"Name": "Base plate", "PartNumber": "HW-0100"}}]})",
+     nullptr, false},
+    // The sample's part numbers are read-only, and the rules give them.
+    {"ForceWritableAttr", "", "Part", true},
+};
+
+} // namespace
+
+TEST_P(TypedPartNumberTest, APartNumberThatTheUserTypedAndAnotherObjectHasIsRefusedWithWhatWasTyped)
+{
+    if (GetParam().forcedWritable) {
+        WITH_SWITCHES("ForceWritableAttr=1");
+    }
+    if (GetParam().data.empty())
+        Start();
+    else
+        Start({"--data", Home().Write("data.json", GetParam().data)});
     BlockingBoxes boxes;
     const ZYNListValZYNString before = StoredIds();
     Click("New");
+    if (GetParam().type)
+        Choose("NewType", GetParam().type);
     Enter("Name", "Shim");
+    ASSERT_TRUE(IsEditable("PartNumber"));
     Enter("PartNumber", "HW-0100");
     PressButton("OK");
-    EXPECT_THAT(ShownErrors(), ElementsAre(AllOf(HasSubstr("HW-0100"), HasSubstr("HW-1001"))));
+    const std::string nextFree = "HW-" + std::to_string(1000 + before.Size());
+    EXPECT_THAT(ShownErrors(),
+                ElementsAre(HasSubstr("Another object has the part number HW-0100. The next free one is " + nextFree)));
+    EXPECT_THAT(boxes.TakeTexts(), IsEmpty());
     EXPECT_TRUE(IsOnScreen("NewObjectDialog"));
     EXPECT_EQ(TextOf("Name"), "Shim");
     EXPECT_EQ(TextOf("PartNumber"), "HW-0100");
     EXPECT_EQ(StoredIds(), before);
 
-    Enter("PartNumber", "HW-0101");
+    Enter("PartNumber", "HW-0101-B");
     PressButton("OK");
     EXPECT_FALSE(IsOnScreen("NewObjectDialog"));
-    EXPECT_EQ(LastStored("PartNumber"), "HW-0101");
+    EXPECT_EQ(LastStored("Name"), "Shim");
+    EXPECT_EQ(LastStored("PartNumber"), "HW-0101-B");
     EXPECT_THAT(boxes.TakeTexts(), IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Typed, TypedPartNumberTest, testing::ValuesIn(kTypedPartNumbers),
+                         [](const testing::TestParamInfo<TypedPartNumber>& iCase) { return iCase.param.name; });
 
 TEST_F(NewObjectTest, CancelCreatesNothing)
 {

@@ -157,3 +157,42 @@ TEST_F(PanelRoad, LeavingAfterACommitRefusedAsStaleClosesTheErrorPanelThatInvite
         EXPECT_EQ(World::Stored("drum", "Length"), theirs);
     }
 }
+
+/// Escape on the question whether to commit, or closing it, cancels quitting: the program stays open with the edits,
+/// which the next Ctrl+Q can still commit.
+TEST_F(PanelRoad, QuittingThatTheUserCancelsOnTheQuestionKeepsTheProgramOpenWithTheEdits)
+{
+    StartPanel("drum");
+    BlockingBoxes boxes;
+    Click("SwitchEditionButton");
+    const ZYNDatum stored = World::Stored("drum", "Length");
+    Type("Length", "130 mm");
+    QMainWindow& window = ZYNScreen::Get().GetMainWindow();
+    // As a user does, who has the window in front.
+    const auto quit = [&] {
+        window.activateWindow();
+        RunUntilIdle();
+        Press(window, Qt::Key_Q, Qt::ControlModifier);
+    };
+    const std::pair<const char*, std::function<void()>> cancels[] = {
+        {"Escape", [] {}},
+        {"closing the question", [&] { boxes.Close(); }},
+    };
+    for (const auto& [name, cancel] : cancels) {
+        SCOPED_TRACE(name);
+        cancel();
+        quit();
+        EXPECT_THAT(boxes.TakeTexts(), ElementsAre(HasSubstr("Do you want to commit")));
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(TextOf("Length"), "130 mm");
+        EXPECT_TRUE(IsEditable("Length"));
+        EXPECT_TRUE(IsOnScreen(kCommitAllowed));
+        EXPECT_EQ(World::Stored("drum", "Length"), stored);
+    }
+
+    boxes.Answer("Yes");
+    quit();
+    EXPECT_THAT(boxes.TakeTexts(), ElementsAre(HasSubstr("Do you want to commit"), HasSubstr("committed")));
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(World::Stored("drum", "Length"), 0.13);
+}

@@ -3,13 +3,17 @@
 #include "platform/system/Files.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include <filesystem>
+#include <memory>
+#include <thread>
 
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
+using testing::StrEq;
 using testing::ThrowsMessage;
 
 namespace {
@@ -31,6 +35,65 @@ std::string WithAttribute(const std::string& iAttribute)
 auto RefusedWith(const ZYNUnicodeString& iMessage)
 {
     return ThrowsMessage<std::runtime_error>(HasSubstr(iMessage.CStr()));
+}
+
+/// Another host that starts at the same time as this one, on the same new store. It holds the store's write lock with
+/// the objects of another store written, commits them once this host has read the store empty and waits for the lock,
+/// and holds the lock again at once, until it ends.
+class ForestallingHost
+{
+public:
+    ForestallingHost(const ZYNUnicodeString& iStore, const ZYNUnicodeString& iObjectsFrom);
+    ~ForestallingHost();
+
+    ForestallingHost(const ForestallingHost&) = delete;
+    ForestallingHost& operator=(const ForestallingHost&) = delete;
+
+private:
+    void Run(const char* iSql) const;
+
+    sqlite3* _connection = nullptr;
+    std::thread _committer;
+};
+
+ForestallingHost::ForestallingHost(const ZYNUnicodeString& iStore, const ZYNUnicodeString& iObjectsFrom)
+{
+    // Far longer than this host waits for the lock.
+    constexpr int kPatienceInMilliseconds = 60'000;
+    EXPECT_EQ(sqlite3_open(iStore.CStr(), &_connection), SQLITE_OK);
+    sqlite3_busy_timeout(_connection, kPatienceInMilliseconds);
+    char* const attach = sqlite3_mprintf("ATTACH %Q AS objects", iObjectsFrom.CStr());
+    Run(attach);
+    sqlite3_free(attach);
+    Run("BEGIN IMMEDIATE; INSERT INTO object SELECT * FROM objects.object; "
+        "INSERT INTO value SELECT * FROM objects.value; INSERT INTO extension SELECT * FROM objects.extension");
+
+    _committer = std::thread([this, store = std::filesystem::canonical(iStore.View())] {
+        using namespace std::chrono_literals;
+        // Once this host has opened the store, it reads it at once and waits for the lock far longer than this.
+        const auto isOpenTwice = [&] {
+            return std::ranges::count_if(std::filesystem::directory_iterator("/proc/self/fd"), [&](const auto& iFile) {
+                       std::error_code gone;
+                       return std::filesystem::read_symlink(iFile.path(), gone) == store;
+                   }) >= 2;
+        };
+        for (auto giveUp = std::chrono::steady_clock::now() + 60s;
+             !isOpenTwice() && std::chrono::steady_clock::now() < giveUp;)
+            std::this_thread::sleep_for(10ms);
+        std::this_thread::sleep_for(1s);
+        Run("COMMIT; BEGIN IMMEDIATE");
+    });
+}
+
+ForestallingHost::~ForestallingHost()
+{
+    _committer.join();
+    sqlite3_close(_connection);
+}
+
+void ForestallingHost::Run(const char* iSql) const
+{
+    EXPECT_EQ(sqlite3_exec(_connection, iSql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(_connection);
 }
 
 } // namespace
@@ -172,4 +235,57 @@ TEST_F(HostTest, AStartWhoseObjectsTheStoreCannotKeepSaysSoAndALaterStartStoresT
     Start({"--store", store});
     EXPECT_THAT(RowsOf("ProductTree"), Contains(StartsWith("Hand winch")));
     EXPECT_TRUE(storedIds().Contains("winch"));
+}
+
+/// The objects of the data file are as good as stored where another host stored them first, whatever kept this one from
+/// storing them.
+TEST_F(HostTest, AStartThatAnotherHostForestalledShowsWhatThatHostStored)
+{
+    const ZYNUnicodeString stored = Home().Path() + "/stored.db";
+    Start({"--store", stored});
+    Stop();
+    const ZYNUnicodeString store = Home().Path() + "/store.db";
+    ASSERT_TRUE(ZYNPLMStore::Open(store));
+
+    {
+        const ForestallingHost other(store, stored);
+        ASSERT_NO_THROW(Start({"--store", store}));
+    }
+    EXPECT_THAT(RowsOf("ProductTree"), Contains(StartsWith("Hand winch")));
+    EXPECT_EQ(ZYNPLMStore::Open(store).Require()->ListObjects().Require(),
+              ZYNPLMStore::Open(stored).Require()->ListObjects().Require());
+}
+
+/// A first start on a disk too full to lay the store out, or to read it once laid out, says why once, and that a later
+/// start stores the objects, which it does.
+TEST_F(HostTest, AFirstStartThatCannotLayTheStoreOutSaysSoOnceAndALaterStartFillsIt)
+{
+    struct Disk
+    {
+        const char* name;
+        std::shared_ptr<void> (*fill)();
+        const char* failure;
+    };
+    const Disk disks[] = {
+        {"no file can grow", [] { return std::shared_ptr<void>(std::make_shared<FullDisk>()); },
+         " failed: disk I/O error."},
+        {"no room for the log's index",
+         [] { return std::shared_ptr<void>(std::make_shared<FullDiskForTheLogIndex>()); },
+         " cannot be written: database or disk is full."},
+    };
+    for (const Disk& disk : disks) {
+        SCOPED_TRACE(disk.name);
+        const ZYNUnicodeString store = Home().Path() + "/" + disk.name + ".db";
+        {
+            const std::shared_ptr<void> full = disk.fill();
+            EXPECT_THAT([&] { Start({"--store", store}); },
+                        ThrowsMessage<std::runtime_error>(StrEq(
+                            ("the objects of hand-winch.json cannot be stored now, and a later start stores them: "
+                             "The store " +
+                             store + disk.failure)
+                                .CStr())));
+        }
+        Start({"--store", store});
+        EXPECT_THAT(RowsOf("ProductTree"), Contains(StartsWith("Hand winch")));
+    }
 }

@@ -268,10 +268,16 @@ void BlockingBoxes::AnswerOpenBox()
         return;
     }
 
+    const bool closes = !_answers.empty() && _answers.front() == kClosing;
+    if (closes)
+        _answers.pop_front();
     const QPointer open(box);
-    QTest::keyClick(box, Qt::Key_Escape);
+    if (closes)
+        box->close();
+    else
+        QTest::keyClick(box, Qt::Key_Escape);
     if (open && open->isVisible()) {
-        ADD_FAILURE() << "Escape does not close the box that says: " << _texts.back();
+        ADD_FAILURE() << (closes ? "Closing" : "Escape") << " does not end the box that says: " << _texts.back();
         open->hide();
     }
 }

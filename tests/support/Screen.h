@@ -133,6 +133,8 @@ public:
 
     /// Has the button of that text or name pressed in the next box that has one. Other boxes get Escape.
     void Answer(std::string iButton) { _answers.push_back(std::move(iButton)); }
+    /// Has the next box closed as a window, by its title bar, instead.
+    void Close() { _answers.emplace_back(kClosing); }
 
     /// The texts of the boxes since the last call, oldest first.
     std::vector<std::string> TakeTexts() { return std::exchange(_texts, {}); }
@@ -140,6 +142,9 @@ public:
     std::vector<std::string> TakeTitles() { return std::exchange(_titles, {}); }
 
 private:
+    /// No button says this.
+    static constexpr std::string_view kClosing = "\n(closed)";
+
     void AnswerOpenBox();
 
     std::unique_ptr<QTimer> _watch;

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -264,6 +265,41 @@ FullDisk::~FullDisk()
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = _limit;
     setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+namespace {
+
+/// The system call by which SQLite writes at a position in a file, which its unix layer lets a test replace.
+constexpr const char* kPositionedWrite = "pwrite64";
+sqlite3_syscall_ptr gPositionedWrite = nullptr;
+
+ssize_t WriteUnlessIndexGrows(int iFile, const void* iBytes, std::size_t iSize, off_t iPosition)
+{
+    constexpr std::size_t kBytesThatGrowTheIndex = 1;
+    if (iSize == kBytesThatGrowTheIndex) {
+        errno = ENOSPC;
+        return -1;
+    }
+    using Write = ssize_t (*)(int, const void*, std::size_t, off_t);
+    return reinterpret_cast<Write>(gPositionedWrite)(iFile, iBytes, iSize, iPosition);
+}
+
+} // namespace
+
+FullDiskForTheLogIndex::FullDiskForTheLogIndex()
+{
+    sqlite3_vfs* const files = sqlite3_vfs_find(nullptr);
+    gPositionedWrite = files->xGetSystemCall(files, kPositionedWrite);
+    EXPECT_NE(gPositionedWrite, nullptr) << "SQLite writes without " << kPositionedWrite;
+    if (gPositionedWrite)
+        files->xSetSystemCall(files, kPositionedWrite, reinterpret_cast<sqlite3_syscall_ptr>(&WriteUnlessIndexGrows));
+}
+
+FullDiskForTheLogIndex::~FullDiskForTheLogIndex()
+{
+    // Null puts SQLite's own back.
+    sqlite3_vfs* const files = sqlite3_vfs_find(nullptr);
+    files->xSetSystemCall(files, kPositionedWrite, nullptr);
 }
 
 SelfUndoingStore::SelfUndoingStore(const ZYNUnicodeString& iPath, std::string_view iId) : _connection(Connect(iPath))

@@ -155,6 +155,18 @@ private:
     std::uint64_t _limit;
 };
 
+/// While it lives, the disk has room left for a store's file but none for the index of its log, which SQLite grows a
+/// page at a time with writes of one byte: those fail as on a full disk, with ENOSPC.
+class FullDiskForTheLogIndex
+{
+public:
+    FullDiskForTheLogIndex();
+    ~FullDiskForTheLogIndex();
+
+    FullDiskForTheLogIndex(const FullDiskForTheLogIndex&) = delete;
+    FullDiskForTheLogIndex& operator=(const FullDiskForTheLogIndex&) = delete;
+};
+
 /// While it lives, the store undoes the whole transaction of a write of that object by itself, as SQLite does
 /// after some errors of a full disk or of the device.
 class SelfUndoingStore
