@@ -24,7 +24,7 @@ ZYNStatus EditDialog::Open(const ZYNIPLMComponent_var& iComponent)
 
 void EditDialog::OnOK()
 {
-    // It checks the object and its extensions before it writes any of them.
+    // It checks the object and its extensions before it writes any of them, then stores all of them or none.
     if (_pages->CheckandCommitModel() == S_OK)
         Discard();
 }

@@ -431,8 +431,13 @@ void ZYNPLMStore::EndAction()
     _action.reset();
 }
 
-ZYNPLMHeldTurn::ZYNPLMHeldTurn(ZYNPLMStore& ioStore) : _store(ioStore), _refusal(ioStore.OpenTurn())
+ZYNPLMHeldTurn::ZYNPLMHeldTurn(ZYNPLMStore& ioStore) : _store(ioStore)
 {
+    // What the turn wrote before is no part of the action that it holds, which undoes only its own writes.
+    if (_store._holds == 0 && _store._turn && !_store._action->inTurn.empty())
+        _refusal = _store.CommitTurn();
+    if (!_refusal)
+        _refusal = _store.OpenTurn();
     ++_store._holds;
 }
 

@@ -165,6 +165,7 @@ private:
 
 /// The writes of one user action that is told of once, such as one OK, as one transaction: from its making to
 /// `Commit`, the turn stays open (`ZYNPLMStore::OpenTurn`) and no write commits it early (`ZYNPLMStore::CommitTurn`).
+/// What the turn wrote before its making is committed first, so that the transaction holds the action's writes alone.
 /// One made while another holds the turn leaves the commit to that one. A box that waits for the user still ends the
 /// turn, as it always does, so that no other process waits for the user.
 class ZYNPLMHeldTurn

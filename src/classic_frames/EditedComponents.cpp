@@ -6,6 +6,7 @@
 #include "platform/application/ErrorPanel.h"
 #include "platform/application/Frame.h"
 #include "platform/knowledge/AttributeServices.h"
+#include "platform/plm/Errors.h"
 #include "platform/plm/NavigatorServices.h"
 #include "platform/plm/Session.h"
 #include "platform/system/MsgCatalog.h"
@@ -53,6 +54,12 @@ bool AddModifiedValues(ZYNPLMFrameModel& ioModel, ModifiedValues& ioValues)
         added = true;
     }
     return added;
+}
+
+bool HasModifiedValues(ZYNPLMFrameModel& ioModel)
+{
+    ModifiedValues modified;
+    return AddModifiedValues(ioModel, modified);
 }
 
 ZYNPLMProxyListener* ListenerOf(const ZYNPLMFrameModel& iModel)
@@ -105,14 +112,26 @@ public:
         return code;
     }
 
-    void NoteFailedCommit(const EditedComponent& iEdited, ZYNStatus iFailure)
+    /// Gives what refused the commit, in the words that it was shown in; none where it shows nothing.
+    ZYNError_var NoteFailedCommit(const EditedComponent& iEdited, ZYNStatus iFailure)
     {
         Keep(iFailure);
-        ShowFindings(iFailure);
-        if (const ZYNError_var error = ZYNError::ZYNGetLastError(iFailure)) {
+        if (ShowFindings(iFailure))
+            return Make<ZYNError>("CommitFailed", kCheckCatalog);
+        const ZYNError_var error = ZYNError::ZYNGetLastError(iFailure);
+        if (error) {
             ZYNError::ZYNCleanLastError();
-            ShowRow(iEdited, *error);
+            ShowRow(iEdited, *TellableIn(*error));
         }
+        return error;
+    }
+
+    /// What refused the whole commit, or the store's failure to keep it.
+    void NoteFailure(const EditedComponent& iObject, const ZYNError_var& iError)
+    {
+        Keep(ZYNError::GetReturn(ZYNErrorType::Critical, iError));
+        ZYNError::ZYNCleanLastError();
+        ShowRow(iObject, *TellableIn(*iError));
     }
 
 private:
@@ -122,11 +141,22 @@ private:
             _result = iCode;
     }
 
-    void ShowFindings(ZYNStatus iFailure)
+    /// Gives whether there were any.
+    bool ShowFindings(ZYNStatus iFailure)
     {
         const ZYNPLMMngtBLCheckError_var findings = ZYNPLMMngtBLCheckError::TakeLastError(iFailure);
-        if (findings && !findings->IsEmpty())
-            findings->DisplayErrors(&Panel());
+        if (!findings || findings->IsEmpty())
+            return false;
+        findings->DisplayErrors(&Panel());
+        return true;
+    }
+
+    /// A frame cannot read its object again: another user's commit is told by its cause, with no invitation to refresh.
+    static ZYNError_var TellableIn(const ZYNError& iError)
+    {
+        if (iError.GetKey() != ZYNPLMErrorKey::kStale)
+            return iError.CloneSelf();
+        return Make<ZYNError>(iError.GetKey() + ".Cause", kPLMCatalog, iError.GetNLSParameters());
     }
 
     void ShowCode(const EditedComponent& iEdited, ZYNStatus iCode, const ZYNListValZYNString& iNames)
@@ -202,26 +232,36 @@ void ForgetChangesIfReadOnly(const EditedComponents& iEdited, bool iInUse)
             ZYNPLMProxyListener::TakeModifiedAttributes(ProxyOf(*edited.model));
 }
 
-ZYNStatus WriteModifiedAttributes(const ZYNIPLMComponent_var& iInto, const GatheredModels& iModels,
-                                  ZYNPLMCEStamp& ioStamp)
+ZYNStatus WriteModifiedAttributes(const EditedComponent& iEdited, const KeptStamp& ioStamp)
 {
     ModifiedValues modified;
-    GatheredModels written;
-    for (const ZYNPLMFrameModel_var& model : iModels)
-        if (model && AddModifiedValues(*model, modified))
-            written.Append(model);
-    if (written.IsEmpty())
+    if (!iEdited.model || !AddModifiedValues(*iEdited.model, modified))
         return S_FALSE;
 
+    const ZYNPLMCEStamp read = ioStamp.stamp;
     if (const ZYNError_var refusal =
-            ZYNPLMNavPropertiesServices::SetPLMInfo(iInto, modified.names, modified.values, ioStamp))
+            ZYNPLMNavPropertiesServices::SetPLMInfo(iEdited.component, modified.names, modified.values, ioStamp.stamp))
         return ZYNError::GetReturn(ZYNErrorType::Critical, refusal);
+    ZYNPLMSession::Get().GetStore().WhenUndone(
+        [frame = ZYNWeakHandle<ZYNCommand>(&ioStamp.frame), stamp = &ioStamp.stamp, read] {
+            if (frame)
+                *stamp = read;
+        });
 
     // A model that stays on the screen would write them again at its next commit, or have it refused as stale.
-    for (const ZYNPLMFrameModel_var& model : written)
-        if (ZYNPLMProxyListener* const listener = ListenerOf(*model))
-            listener->ResetModifiedAttributes(ProxyOf(*model));
+    if (ZYNPLMProxyListener* const listener = ListenerOf(*iEdited.model))
+        listener->ResetWrittenAttributes(ProxyOf(*iEdited.model));
     return S_OK;
+}
+
+void TakeCommitted(const ZYNPLMCommittedNotif& iCommitted, const ZYNIPLMComponent_var& iObject, ZYNPLMCEStamp& ioStamp)
+{
+    if (!iObject)
+        return;
+    const ZYNString id = ZYNQELNavPLMServices::GetPLMID(iObject).GetKey();
+    for (const ZYNPLMKeptWrite& write : iCommitted.ListWrites())
+        if (write.id == id && write.read == ioStamp)
+            ioStamp = write.stamp;
 }
 
 ZYNStatus CheckModels(const EditedComponents& iEdited, const char* iCatalog)
@@ -236,8 +276,8 @@ ZYNStatus CheckModels(const EditedComponents& iEdited, const char* iCatalog)
     return review.GetResult();
 }
 
-ZYNStatus CheckAndCommitModels(const EditedComponents& iEdited, const char* iCatalog, ZYNPLMCEStamp& ioStamp,
-                               GatheredModels& ioGathered, const CommitAt& iCommit, ErrorRows iRows)
+ZYNStatus CheckAndCommitModels(const EditedComponents& iEdited, const char* iCatalog, const CommitAt& iCommit,
+                               ErrorRows iRows)
 {
     if (iEdited.IsEmpty())
         return E_FAIL;
@@ -249,25 +289,24 @@ ZYNStatus CheckAndCommitModels(const EditedComponents& iEdited, const char* iCat
     if (review.GetResult() != S_OK)
         return review.GetResult();
 
+    const EditedComponent& object = iEdited[iEdited.Size()];
+    ZYNPLMHeldTurn turn(ZYNPLMSession::Get().GetStore());
+    if (const ZYNError_var& refusal = turn.GetRefusal()) {
+        review.NoteFailure(object, refusal);
+        return review.GetResult();
+    }
     for (int position = 1; position <= iEdited.Size(); ++position) {
         const EditedComponent& edited = iEdited[position];
-        if (!edited.model || ModifiedAttributesOf(*edited.model).IsEmpty())
+        if (!edited.model || !HasModifiedValues(*edited.model))
             continue;
-        if (!iCommit) {
-            ioGathered.Append(edited.model);
-            continue;
-        }
         ZYNError::ZYNCleanLastError();
-        // What is gathered is not written yet, so a commit that fails leaves all of it unwritten.
         if (const ZYNStatus status = iCommit(position); Failed(status)) {
-            review.NoteFailedCommit(edited, status);
+            const ZYNError_var why = review.NoteFailedCommit(edited, status);
+            turn.Undo(why ? why : Make<ZYNError>("CommitFailed", kCheckCatalog));
             return review.GetResult();
         }
     }
-
-    const EditedComponent& object = iEdited[iEdited.Size()];
-    ZYNError::ZYNCleanLastError();
-    if (const ZYNStatus status = WriteModifiedAttributes(object.component, ioGathered, ioStamp); Failed(status))
-        review.NoteFailedCommit(object, status);
+    if (const ZYNError_var unkept = turn.Commit())
+        review.NoteFailure(object, unkept);
     return review.GetResult();
 }

@@ -4,7 +4,7 @@
 #include "classic_frames/ZYNPLMComponentId.h"
 #include "classic_frames/ZYNPLMDlgMetaDataFrame.h"
 
-#include "platform/system/ScopedValue.h"
+#include "platform/plm/Session.h"
 
 namespace {
 
@@ -32,6 +32,8 @@ ZYNPLMProxyFrameModel& ModelOf(const EditedComponent& iEdited)
 ZYNPLMAttrFrame::ZYNPLMAttrFrame(ZYNDialog* iParent) : ZYNDlgTabContainer(iParent, "ZYNPLMAttrFrame")
 {
     BuildDlg();
+    if (ZYNPLMSession* const session = ZYNPLMSession::GetPtrSession())
+        AddCallback(session->GetCommitEvents(), kEventOf<ZYNPLMCommittedNotif>, &ZYNPLMAttrFrame::TakeCommitted);
 }
 
 void ZYNPLMAttrFrame::BuildDlg()
@@ -113,9 +115,7 @@ ZYNStatus ZYNPLMAttrFrame::CheckModel()
 
 ZYNStatus ZYNPLMAttrFrame::CheckandCommitModel()
 {
-    GatheredModels gathered;
-    const ScopedValue gathering(_gathered, &gathered);
-    return CheckAndCommitModels(_edited, kCatalog, _stamp, gathered, [this](int iPosition) {
+    return CheckAndCommitModels(_edited, kCatalog, [this](int iPosition) {
         return CommitModel(_edited[iPosition].component.Get(), &ModelOf(_edited[iPosition]));
     });
 }
@@ -124,12 +124,13 @@ ZYNStatus ZYNPLMAttrFrame::CommitModel(ZYNIPLMComponent* iComponent, ZYNPLMProxy
 {
     if (!iComponent || !iModel)
         return E_INVALIDARG;
-    if (_gathered) {
-        _gathered->Append(iModel);
-        return S_OK;
-    }
-    const ZYNStatus status = WriteModifiedAttributes(iComponent, {iModel}, _stamp);
+    const ZYNStatus status = WriteModifiedAttributes({iComponent, iModel}, {*this, _stamp});
     return status == S_FALSE ? E_FAIL : status;
+}
+
+void ZYNPLMAttrFrame::TakeCommitted(const ZYNPLMCommittedNotif& iCommitted)
+{
+    ::TakeCommitted(iCommitted, _pComponent, _stamp);
 }
 
 ZYNIPLMComponent_var ZYNPLMAttrFrame::GetModified(int iPosition) const

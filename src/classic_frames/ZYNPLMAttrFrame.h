@@ -17,8 +17,8 @@ public:
     /// - `iCheckInSession`: a component that is in use in the session is shown read-only, after a notice.
     /// - `iCreation`: its own model edits its extensions too; otherwise each has a model of its own.
     virtual ZYNStatus SetPLMComponent(ZYNIPLMComponent* iComponent, bool iCheckInSession, bool iCreation);
-    /// Writes the model's modified attributes into the component. Fails when it has none. Within
-    /// `CheckandCommitModel` it only gathers the model, which is written with the others once each is committed.
+    /// Writes the model's modified attributes into the component, under the stamp that the models were read with,
+    /// which takes the one that the write gives. Fails when it has none.
     virtual ZYNStatus CommitModel(ZYNIPLMComponent* iComponent, ZYNPLMProxyFrameModel* iModel);
 
     virtual int GetNumberOfPage() const { return GetPageCount(); }
@@ -34,8 +34,9 @@ public:
     /// Fails without models.
     ZYNStatus CheckModel();
     /// The same, without stopping at a model that fails. Once every model is valid, has `CommitModel` commit each
-    /// modified one, extensions first; those that it gathers are then written together, all or none. A commit or a
-    /// write that fails counts as a code, and nothing is written.
+    /// modified one, extensions first, all in one transaction of the store, which writes of an override join: all are
+    /// stored or none. A commit that fails, or the store's failure to keep them, counts as a code, and the stamp and
+    /// the edits stay as they were for another try.
     ZYNStatus CheckandCommitModel();
 
 protected:
@@ -48,10 +49,10 @@ private:
     ZYNStatus BuildModels();
     void ShowModels(bool iReadOnly, bool iCreation);
     void CreateExtMetaFrame(ZYNPLMProxyFrameModel& ioModel, bool iReadOnly);
+    void TakeCommitted(const ZYNPLMCommittedNotif& iCommitted);
 
     ZYNPLMDlgMetaDataFrame* _pIdentFrame = nullptr;
     ZYNIPLMComponent_var _pComponent;
-    EditedComponents _edited;            // the extensions, then the component itself; each has a proxy frame model
-    ZYNPLMCEStamp _stamp;                // as it was read with the models, or as their last write left it
-    GatheredModels* _gathered = nullptr; // while CheckandCommitModel commits the models
+    EditedComponents _edited; // the extensions, then the component itself; each has a proxy frame model
+    ZYNPLMCEStamp _stamp;     // as it was read with the models, or as the last write of this process left it
 };

@@ -73,6 +73,9 @@ class ZYN_EXPORT ZYNPLMProxyListener : public ZYNIInstanceListener
     static ZYNListValZYNString TakeModifiedAttributes(const ZYNIInstance_var& ioProxy);
     /// After its values were stored: forgets them and the findings about the proxy, and redraws its light.
     ZYNStatus ResetModifiedAttributes(const ZYNIInstance_var& iProxy);
+    /// After its values were written within the store's open turn: as `ResetModifiedAttributes`; should the store not
+    /// keep the turn, they are modified again, for another try.
+    ZYNStatus ResetWrittenAttributes(const ZYNIInstance_var& iProxy);
     /// After values that it answered as stored were not kept after all: records those attributes as modified again,
     /// as an edit does, and redraws the proxy's lights.
     ZYNStatus MarkModified(const ZYNIInstance_var& iProxy, const ZYNListValZYNString& iNames);

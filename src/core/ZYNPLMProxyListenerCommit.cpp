@@ -330,6 +330,21 @@ ZYNStatus ZYNPLMProxyListener::MarkOvertaken(const ZYNIInstance_var& iProxy, con
     return S_OK;
 }
 
+ZYNStatus ZYNPLMProxyListener::ResetWrittenAttributes(const ZYNIInstance_var& iProxy)
+{
+    const ZYNListValZYNString written = ModifiedAttributesOf(iProxy);
+    const ZYNStatus status = ResetModifiedAttributes(iProxy);
+    ZYNPLMStore& store = ZYNPLMSession::Get().GetStore();
+    if (Failed(status) || written.IsEmpty() || !store.IsInTurn(iProxy->Name()))
+        return status;
+    store.WhenUndone([listener = ZYNWeakHandle<ZYNPLMProxyListener>(this),
+                      proxy = ZYNWeakHandle<ZYNIInstance>(iProxy.Get()), written] {
+        if (listener && proxy)
+            listener.Get()->MarkModified(ZYNIInstance_var(proxy.Get()), written);
+    });
+    return status;
+}
+
 /// The finalisation may set values, so the attributes to write are known only afterwards.
 void ZYNPLMProxyListener::PrepareCommit(const ZYNIInstance_var& iProxy)
 {
@@ -344,7 +359,7 @@ void ZYNPLMProxyListener::ConcludeCommit(const ZYNIInstance_var& iProxy, const Z
     if (iFailure)
         _findings.Append(iFailure);
     else
-        ResetModifiedAttributes(iProxy);
+        ResetWrittenAttributes(iProxy);
     ForgetFinalisation(iProxy);
     UpdateAssociatedStatusVisu(iProxy);
 }

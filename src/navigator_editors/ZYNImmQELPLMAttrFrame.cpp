@@ -7,7 +7,7 @@
 #include "core/ZYNPLMFrameServices.h"
 
 #include "platform/dialogs/Controls.h"
-#include "platform/system/ScopedValue.h"
+#include "platform/plm/Session.h"
 
 namespace {
 
@@ -70,6 +70,8 @@ ZYNImmQELPLMAttrFrame::ZYNImmQELPLMAttrFrame(ZYNDialog* iParent)
     : ZYNDlgFrame(iParent, ClassName(), ZYNDlgStyle::NoBorder | ZYNDlgStyle::Padded | ZYNDlgStyle::WideGaps)
 {
     BuildDlg();
+    if (ZYNPLMSession* const session = ZYNPLMSession::GetPtrSession())
+        AddCallback(session->GetCommitEvents(), kEventOf<ZYNPLMCommittedNotif>, &ZYNImmQELPLMAttrFrame::TakeCommitted);
 }
 
 void ZYNImmQELPLMAttrFrame::BuildDlg()
@@ -212,9 +214,7 @@ ZYNStatus ZYNImmQELPLMAttrFrame::CheckModel()
 
 ZYNStatus ZYNImmQELPLMAttrFrame::CheckandCommitModel()
 {
-    GatheredModels gathered;
-    const ScopedValue gathering(_gathered, &gathered);
-    return CheckAndCommitModels(ListEdited(), kCatalog, _stamp, gathered, [this](int iPosition) {
+    return CheckAndCommitModels(ListEdited(), kCatalog, [this](int iPosition) {
         const bool isObject = iPosition > _extensions.Size();
         return CommitModel(GetModified(iPosition).Get(), (isObject ? _mainModel : _extensions[iPosition].model).Get());
     });
@@ -222,20 +222,23 @@ ZYNStatus ZYNImmQELPLMAttrFrame::CheckandCommitModel()
 
 ZYNStatus ZYNImmQELPLMAttrFrame::UpDateModel()
 {
-    GatheredModels gathered;
-    return CheckAndCommitModels(ListEdited(), kCatalog, _stamp, gathered, {}, ErrorRows::Unnamed);
+    const EditedComponents edited = ListEdited();
+    return CheckAndCommitModels(
+        edited, kCatalog, [&](int iPosition) { return WriteModifiedAttributes(edited[iPosition], {*this, _stamp}); },
+        ErrorRows::Unnamed);
 }
 
 ZYNStatus ZYNImmQELPLMAttrFrame::CommitModel(ZYNIPLMComponent* iComponent, ZYNPLMMetaDataFrameModel* iModel)
 {
     if (!iComponent || !iModel)
         return E_INVALIDARG;
-    if (_gathered) {
-        _gathered->Append(iModel->GetWorkingModel());
-        return S_OK;
-    }
-    const ZYNStatus status = WriteModifiedAttributes(iComponent, {iModel->GetWorkingModel()}, _stamp);
+    const ZYNStatus status = WriteModifiedAttributes({iComponent, iModel->GetWorkingModel()}, {*this, _stamp});
     return Failed(status) ? status : S_OK;
+}
+
+void ZYNImmQELPLMAttrFrame::TakeCommitted(const ZYNPLMCommittedNotif& iCommitted)
+{
+    ::TakeCommitted(iCommitted, _component, _stamp);
 }
 
 ZYNStatus ZYNImmQELPLMAttrFrame::SaveModelInSession(ZYNIPLMComponent* iComponent, ZYNPLMMetaDataFrameModel* iModel)

@@ -27,13 +27,14 @@ class ZYN_EXPORT ZYNImmQELPLMAttrFrame : public ZYNDlgFrame
     /// Fails without models.
     ZYNStatus CheckModel();
     /// The same, without stopping at a model that fails. Once every model is valid, has `CommitModel` commit each
-    /// modified one, extensions first; those that it gathers are then written together into the object, all or none.
-    /// A commit or a write that fails counts as a code, and nothing is written.
+    /// modified one, extensions first, all in one transaction of the store, which writes of an override join: all are
+    /// stored or none. A commit that fails, or the store's failure to keep them, counts as a code, and the stamp and
+    /// the edits stay as they were for another try.
     ZYNStatus CheckandCommitModel();
     /// The same, but it writes the models itself, and the panel's rows do not name their objects.
     virtual ZYNStatus UpDateModel();
-    /// Writes the model's modified attributes, if it has any, into the component. A refusal is the last error. Within
-    /// `CheckandCommitModel` it only gathers the model, which is written with the others once each is committed.
+    /// Writes the model's modified attributes, if it has any, into the component, under the stamp that the models were
+    /// read with, which takes the one that the write gives. A refusal is the last error.
     virtual ZYNStatus CommitModel(ZYNIPLMComponent* iComponent, ZYNPLMMetaDataFrameModel* iModel);
     /// Has the listener of the model's proxy commit it, and the store keep it. Its errors, or the store's, are the last
     /// error, and what the store could not keep stays modified; fails without a proxy.
@@ -58,12 +59,12 @@ private:
     void ApplyRestrictions(bool iInUse);
     void GetChanges();
     EditedComponents ListEdited() const;
+    void TakeCommitted(const ZYNPLMCommittedNotif& iCommitted);
 
     ZYNIPLMComponent_var _component;
     ZYNPLMMetaDataFrameModel_var _mainModel;
     ZYNList<Extension> _extensions;
-    ZYNPLMCEStamp _stamp;                // as it was read with the models, or as their last write left it
-    GatheredModels* _gathered = nullptr; // while CheckandCommitModel commits the models
+    ZYNPLMCEStamp _stamp; // as it was read with the models, or as the last write of this process left it
 
     ZYNDlgFrame* _mainFrame = nullptr;
     ZYNDlgMetaDataFrame* _metaDataFrame = nullptr;

@@ -396,7 +396,7 @@ INSTANTIATE_TEST_SUITE_P(Roads, ClassicOKTest, testing::ValuesIn(ClassicOKCases(
 } // namespace
 
 /// The object and its extension are stored together or not at all, as the result says, and a failure is told once.
-/// Once the obstacle is gone, the next OK stores both in one write.
+/// Once the obstacle is gone, the next OK stores both, each model in a write of its own, in one transaction.
 TEST_P(ClassicOKTest, OneOKIsStoredWholeOrNotAtAllAndToldOnce)
 {
     const Obstacle obstacle = GetParam().obstacle;
@@ -406,13 +406,14 @@ TEST_P(ClassicOKTest, OneOKIsStoredWholeOrNotAtAllAndToldOnce)
     Enter(ok->Field("Colour"), "blue");
     Enter(ok->Field("Count"), obstacle == Obstacle::Check ? "-1" : "4");
     const std::int64_t writes = Record("bolt").stamp.GetCount();
+    constexpr int kModels = 2;
 
     const auto [status, told] = CommitAgainst(*ok, obstacle);
     const bool stored = status == S_OK;
     EXPECT_TRUE(!stored || obstacle == Obstacle::FullAfterAWrite);
     EXPECT_EQ(Stored("bolt", "Colour"), ZYNDatum(stored ? "blue" : "red"));
     EXPECT_EQ(Stored("bolt", "Count"), stored ? 4 : 1);
-    EXPECT_EQ(Record("bolt").stamp.GetCount(), writes + (stored ? 1 : 0));
+    EXPECT_EQ(Record("bolt").stamp.GetCount(), writes + (stored ? kModels : 0));
     if (stored) {
         EXPECT_THAT(told, IsEmpty());
         return;
@@ -429,7 +430,7 @@ TEST_P(ClassicOKTest, OneOKIsStoredWholeOrNotAtAllAndToldOnce)
     EXPECT_THAT(TakeErrors(), IsEmpty());
     EXPECT_EQ(Stored("bolt", "Colour"), "blue");
     EXPECT_EQ(Stored("bolt", "Count"), 4);
-    EXPECT_EQ(Record("bolt").stamp.GetCount(), writes + 1);
+    EXPECT_EQ(Record("bolt").stamp.GetCount(), writes + kModels);
 }
 
 namespace {
@@ -968,6 +969,8 @@ TEST_F(ApplicationTest, AnOKCommitsEachModelThroughTheFramesOwnCommitModelAndSto
     EXPECT_EQ(Stored("bolt", "Colour"), "red");
     EXPECT_EQ(Stored("bolt", "Count"), 1);
 
+    // The next OK is another user action.
+    RunUntilIdle();
     frame->refused = 0;
     frame->committed.clear();
     EXPECT_EQ(frame->CheckandCommitModel(), S_OK);
@@ -976,4 +979,91 @@ TEST_F(ApplicationTest, AnOKCommitsEachModelThroughTheFramesOwnCommitModelAndSto
     EXPECT_EQ(Stored("bolt", "Count"), 4);
     RunUntilIdle();
     EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+namespace {
+
+/// A frame of an application whose commit of the object notes that it was checked, through the navigator's services,
+/// under the stamp that it reads. With `fillsTheDisk`, the disk is full from that note on.
+class NotingFrame : public ZYNImmQELPLMAttrFrame
+{
+public:
+    using ZYNImmQELPLMAttrFrame::ZYNImmQELPLMAttrFrame;
+
+    ZYNStatus CommitModel(ZYNIPLMComponent* iComponent, ZYNPLMMetaDataFrameModel* iModel) override
+    {
+        if (const ZYNStatus status = ZYNImmQELPLMAttrFrame::CommitModel(iComponent, iModel); Failed(status))
+            return status;
+        if (GetModified(GetNbModified()).Get() != iComponent)
+            return S_OK;
+        if (fillsTheDisk)
+            full.emplace();
+        const ZYNIPLMComponent_var object(iComponent);
+        const auto mask = ZYNQELNavToolbox::BuildQELNavMask(object->GetPLMID().GetType(), ZYNPLMLookUp::Edition);
+        ZYNPLMCEStamp stamp = ZYNQELNavGenericServices::GetPLMInfo(object, *mask).stamp;
+        const ZYNError_var refusal = ZYNPLMNavPropertiesServices::SetPLMInfo(
+            object, ZYNListValZYNString{"Notes"}, {ZYNIQynParmFactory::CreateString("", "checked")}, stamp);
+        return refusal ? ZYNError::GetReturn(ZYNErrorType::Critical, refusal) : S_OK;
+    }
+
+    bool fillsTheDisk = false;
+    std::optional<FullDisk> full;
+};
+
+/// Bolt with its coating, in a store in a file, in a frame that notes each commit. The parameter says whether the
+/// store fails to keep the note.
+class NotedOKTest : public ApplicationTest, public testing::WithParamInterface<bool>
+{
+protected:
+    NotedOKTest()
+    {
+        CreatePart("bolt", {{"Colour", "red"}, {"Count", 1}}, {"TestCoating"});
+        _dialog->Attach4Sides(_frame);
+        _dialog->SetVisibility(ZYNDlgVisibility::Shown);
+        RunUntilIdle();
+    }
+
+    BlockingBoxes _boxes;
+    TemporaryFolder _folder;
+    ZYNUnicodeString _path = OpenStoreIn(_folder.Path());
+    ZYNDlgDialog* _dialog = new ZYNDlgDialog(ZYNGetMainWindow(), "Dialog");
+    NotingFrame* _frame = new NotingFrame(_dialog);
+};
+
+INSTANTIATE_TEST_SUITE_P(Store, NotedOKTest, testing::Bool(),
+                         [](const auto& iInfo) { return iInfo.param ? "FailingAtTheNote" : "KeepingAll"; });
+
+} // namespace
+
+/// What an application's own commit writes is a part of the OK: stored with the models, under no stamp that the models'
+/// writes made stale, or not stored at all with them. After the store's failure, the next OK stores everything.
+TEST_P(NotedOKTest, AnOverrideThatWritesANoteIsStoredWithTheModelsOrNotAtAll)
+{
+    const bool fails = GetParam();
+    ASSERT_EQ(_frame->SetPLMObject(Navigate("bolt").Get(), /*iCheckInSession=*/true, /*iCreation=*/false), S_OK);
+    RunUntilIdle();
+    Enter("Colour", "blue");
+    Enter("Count", "4");
+
+    _frame->fillsTheDisk = fails;
+    EXPECT_EQ(_frame->CheckandCommitModel() == S_OK, !fails);
+    RunUntilIdle();
+    _frame->full.reset();
+    const std::vector<std::string> told = TakeErrors();
+    EXPECT_EQ(Stored("bolt", "Notes") == ZYNDatum("checked"), !fails);
+    EXPECT_EQ(Stored("bolt", "Count"), fails ? 1 : 4);
+    EXPECT_EQ(Stored("bolt", "Colour"), ZYNDatum(fails ? "red" : "blue"));
+    if (!fails) {
+        EXPECT_THAT(told, IsEmpty());
+        return;
+    }
+    EXPECT_THAT(told, ElementsAre(HasSubstr("I/O error")));
+
+    _frame->fillsTheDisk = false;
+    EXPECT_EQ(_frame->CheckandCommitModel(), S_OK);
+    RunUntilIdle();
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_EQ(Stored("bolt", "Notes"), "checked");
+    EXPECT_EQ(Stored("bolt", "Count"), 4);
+    EXPECT_EQ(Stored("bolt", "Colour"), "blue");
 }
