@@ -94,6 +94,8 @@ class ZYN_EXPORT ZYNPLMProxyListener : public ZYNIInstanceListener
     ZYNStatus DisplayEasyWarning(const ZYNListPtrZYNBaseUnknown* iProxies = nullptr);
     /// Shows the findings in the error panel, when one of them is an error.
     ZYNStatus DisplayError(const ZYNListPtrZYNBaseUnknown* iProxies = nullptr) const;
+    /// The same with their causes, for a view that cannot read its objects again.
+    ZYNStatus DisplayCauses() const;
     /// Adds the findings about the first proxy of the tree that has an error, children first, to the collector
     /// that is the only argument, and then fails.
     ZYNStatus GetErrors(const ZYNIInstance_var& iProxy, const ZYNListValZYNBaseUnknown_var& iArguments) const;

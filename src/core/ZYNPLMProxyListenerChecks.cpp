@@ -142,3 +142,10 @@ ZYNStatus ZYNPLMProxyListener::DisplayError(const ZYNListPtrZYNBaseUnknown* iPro
         gathered->DisplayErrors(ZYNDlgStyle::SizeGrip);
     return S_OK;
 }
+
+ZYNStatus ZYNPLMProxyListener::DisplayCauses() const
+{
+    if (const auto gathered = ZYNPLMMngtBLCheckError::TakeLastError(GetCheckStatus()))
+        gathered->DisplayCauses(ZYNDlgStyle::SizeGrip);
+    return S_OK;
+}
