@@ -1,8 +1,10 @@
 #include "platform/application/PropertySheet.h"
 
+#include "platform/application/ErrorPanel.h"
 #include "platform/application/Frame.h"
 #include "platform/dialogs/Controls.h"
 #include "platform/plm/Component.h"
+#include "platform/plm/Session.h"
 #include "platform/system/MsgCatalog.h"
 
 #include <algorithm>
@@ -195,8 +197,6 @@ void ZYNPropertySheet::OnOK()
 {
     if (!Validate())
         return;
-    if (!std::ranges::all_of(_sections, [](const Section& iOne) { return iOne.editor->OKToCloseOnCommit(); }))
-        return Refresh();
 
     for (const Section& section : ZYNList(_sections))
         if (bool wantsObjects = false; Succeeded(section.editor->ValuePropertyOnOK(wantsObjects)) && wantsObjects)
@@ -223,16 +223,39 @@ void ZYNPropertySheet::OnWindowClose()
         RequestDelayedDestruction();
 }
 
-/// Has every editor commit, unless one of them objects. Every editor is asked, whatever its pages' marks say:
-/// not all that changes a value marks a page.
+/// Has every editor commit, unless one of them objects, in one transaction of the store: the sheet is stored whole or
+/// not at all, and told once. An editor that cannot store its changes says why, and undoes what those before it wrote;
+/// those after it commit nothing. Every editor is asked, whatever its pages' marks say: not all that changes a value
+/// marks a page.
 bool ZYNPropertySheet::Validate()
 {
     for (const Section& section : ZYNList(_sections))
         if (bool valid = true; Failed(section.editor->CheckPropertyValues(valid)) || !valid)
             return false;
-    for (const Section& section : ZYNList(_sections))
+
+    ZYNPLMHeldTurn turn(ZYNPLMSession::Get().GetStore());
+    // Where the store refuses the action from the start, only an edit that no page shows is told by its editor.
+    const ZYNError_var refusal = turn.GetRefusal();
+    if (refusal && IsModified())
+        return Tell(*refusal);
+    for (const Section& section : ZYNList(_sections)) {
         section.editor->CommitEditedObjects(section.objects);
+        if (!section.editor->OKToCloseOnCommit()) {
+            turn.Undo(Make<ZYNError>("NotStored", ClassName()));
+            return false;
+        }
+    }
+    if (const ZYNError_var unkept = turn.Commit(); unkept && unkept.Get() != refusal.Get())
+        return Tell(*unkept);
     return true;
+}
+
+bool ZYNPropertySheet::Tell(const ZYNError& iFailure)
+{
+    auto* const panel = new ZYNPLMManagementErrorDlg(ZYNGetMainWindow(), "PLMLockErrorPanel");
+    panel->AddError(iFailure);
+    panel->SetVisibility(ZYNDlgVisibility::Shown);
+    return false;
 }
 
 void ZYNPropertySheet::Refresh()

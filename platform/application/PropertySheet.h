@@ -3,6 +3,7 @@
 #include "platform/application/PropertyEditor.h"
 #include "platform/application/RootProperties.h"
 #include "platform/dialogs/Windows.h"
+#include "platform/modeler/Error.h"
 
 /// The tabbed dialog that shows the properties of what was selected when it opened. The root properties of those
 /// objects name its editors, which `ZYNEditorManager` makes; without any it says why it has nothing to show.
@@ -45,6 +46,8 @@ private:
     ZYNEvent GetEscapeEvent() const override { return kWindowClose; }
 
     bool Validate();
+    /// Shows why nothing was stored, and gives false.
+    static bool Tell(const ZYNError& iFailure);
     void Refresh();
     bool IsModified() const;
     void CloseEditors();

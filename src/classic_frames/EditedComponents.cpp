@@ -11,6 +11,8 @@
 #include "platform/plm/Session.h"
 #include "platform/system/MsgCatalog.h"
 
+#include <algorithm>
+
 namespace {
 
 const char* KeyOfCode(ZYNStatus iCode)
@@ -112,7 +114,8 @@ public:
         return code;
     }
 
-    /// Gives what refused the commit, in the words that it was shown in; none where it shows nothing.
+    /// Gives what refused the commit, which the rest of the user action is refused with: its error, or a plain one
+    /// where it left findings; none where it left nothing to show.
     ZYNError_var NoteFailedCommit(const EditedComponent& iEdited, ZYNStatus iFailure)
     {
         Keep(iFailure);
@@ -289,6 +292,9 @@ ZYNStatus CheckAndCommitModels(const EditedComponents& iEdited, const char* iCat
     if (review.GetResult() != S_OK)
         return review.GetResult();
 
+    if (std::ranges::none_of(iEdited,
+                             [](const EditedComponent& iOne) { return iOne.model && HasModifiedValues(*iOne.model); }))
+        return S_OK;
     const EditedComponent& object = iEdited[iEdited.Size()];
     ZYNPLMHeldTurn turn(ZYNPLMSession::Get().GetStore());
     if (const ZYNError_var& refusal = turn.GetRefusal()) {

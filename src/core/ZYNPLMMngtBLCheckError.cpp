@@ -210,8 +210,11 @@ ZYNUnicodeString ZYNPLMMngtBLCheckError::CauseOf(const ZYNError& iError)
 
 ZYNStatus ZYNPLMMngtBLCheckError::DisplayErrors(ZYNPLMManagementErrorDlg* ioPanel) const
 {
-    if (!ioPanel)
-        return E_INVALIDARG;
+    return ioPanel ? Display(*ioPanel, &Entry::reason) : E_INVALIDARG;
+}
+
+ZYNStatus ZYNPLMMngtBLCheckError::Display(ZYNPLMManagementErrorDlg& ioPanel, ZYNUnicodeString Entry::* iWords) const
+{
     if (IsEmpty())
         return S_FALSE;
 
@@ -223,10 +226,10 @@ ZYNStatus ZYNPLMMngtBLCheckError::DisplayErrors(ZYNPLMManagementErrorDlg* ioPane
         const auto row = Make<ZYNInputError>(aboutObjects ? kObjectRowKey : kAttributeRowKey, kRowCatalog);
         if (entry.code == kWarning)
             row->SetInformationOnErrorType(ZYNErrorType::Warning);
-        row->SetNLSDiagnosticParams({subject, entry.reason});
-        ioPanel->AddError(object.value_or(TextOf(_instance, Internal::kDisplayName)), *row);
+        row->SetNLSDiagnosticParams({subject, entry.*iWords});
+        ioPanel.AddError(object.value_or(TextOf(_instance, Internal::kDisplayName)), *row);
     }
-    ioPanel->SetVisibility(ZYNDlgVisibility::Shown);
+    ioPanel.SetVisibility(ZYNDlgVisibility::Shown);
     return S_OK;
 }
 
@@ -235,4 +238,11 @@ ZYNStatus ZYNPLMMngtBLCheckError::DisplayErrors(ZYNDlgStyle iStyle) const
     if (IsEmpty())
         return S_FALSE;
     return DisplayErrors(new ZYNPLMManagementErrorDlg(ZYNGetMainWindow(), "PLMLockErrorPanel", iStyle));
+}
+
+ZYNStatus ZYNPLMMngtBLCheckError::DisplayCauses(ZYNDlgStyle iStyle) const
+{
+    if (IsEmpty())
+        return S_FALSE;
+    return Display(*new ZYNPLMManagementErrorDlg(ZYNGetMainWindow(), "PLMLockErrorPanel", iStyle), &Entry::cause);
 }

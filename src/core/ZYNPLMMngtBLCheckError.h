@@ -82,6 +82,9 @@ class ZYN_EXPORT ZYNPLMMngtBLCheckError : public ZYNError
     ZYNStatus DisplayErrors(ZYNPLMManagementErrorDlg* ioPanel) const;
     /// The same in a new panel of that style.
     ZYNStatus DisplayErrors(ZYNDlgStyle iStyle) const;
+    /// The same with the causes, for a view that cannot read its objects again, where an invitation to refresh one
+    /// could not be followed.
+    ZYNStatus DisplayCauses(ZYNDlgStyle iStyle) const;
 
 private:
     struct Entry
@@ -93,6 +96,7 @@ private:
     };
 
     /// Words each entry by that member.
+    ZYNStatus Display(ZYNPLMManagementErrorDlg& ioPanel, ZYNUnicodeString Entry::* iWords) const;
     ZYNStatus Format(ZYNUnicodeString& oText, FormatMode iMode, ZYNUnicodeString Entry::* iWords) const;
 
     ZYNList<Entry> _entries;

@@ -95,6 +95,8 @@ class ZYN_EXPORT ZYNPLMProxyListener : public ZYNIInstanceListener
     ZYNStatus DisplayEasyWarning(const ZYNListPtrZYNBaseUnknown* iProxies = nullptr);
     /// Shows the findings in a new error panel, when one of them is an error.
     ZYNStatus DisplayError(const ZYNListPtrZYNBaseUnknown* iProxies = nullptr);
+    /// The same with their causes, for a view that cannot read its objects again.
+    ZYNStatus DisplayCauses() const;
     /// Closes the error panels that it opened and that are still open, and no other: once the edits that they tell of
     /// are let go, their advice is no longer true.
     void CloseErrorPanels();

@@ -149,6 +149,13 @@ ZYNStatus ZYNPLMProxyListener::DisplayError(const ZYNListPtrZYNBaseUnknown* iPro
     return S_OK;
 }
 
+ZYNStatus ZYNPLMProxyListener::DisplayCauses() const
+{
+    if (const auto gathered = ZYNPLMMngtBLCheckError::TakeLastError(GetCheckStatus()))
+        gathered->DisplayCauses(ZYNDlgStyle::SizeGrip);
+    return S_OK;
+}
+
 void ZYNPLMProxyListener::CloseErrorPanels()
 {
     // Discarded alone, it would stay on the screen until control is back in the main loop, under the box that tells

@@ -6,6 +6,7 @@
 
 #include "platform/knowledge/AttributeServices.h"
 #include "platform/plm/Collaboration.h"
+#include "platform/plm/Session.h"
 
 #include <algorithm>
 
@@ -131,11 +132,15 @@ void ZYNAdaptorPropertiesEditor::CommitEditedObjects(const ZYNListValZYNBaseUnkn
         refused |= Failed(CommitObject(selected));
     SetLastCommit(refused ? Commit::RefusedAndHolding : Commit::Stored);
 
-    if (_road != Road::OwnFrame)
+    if (_road != Road::OwnFrame) {
         for (const Edited& edited : _edited)
             ZYNPLMFrameServices::Propagate(edited.proxy);
-    else if (!refused)
-        ReleaseProxies();
+    } else if (!refused) {
+        // Only once the store keeps them: the sheet stores all its editors' commits or none, and keeps what was typed
+        // where nothing is stored.
+        ZYNPLMSession::Get().GetStore().WhenKept(
+            [editor = ZYNHandle<ZYNAdaptorPropertiesEditor>(this)] { editor->ReleaseProxies(); });
+    }
 }
 
 ZYNStatus ZYNAdaptorPropertiesEditor::CommitObject(const ZYNBaseUnknown_var& iSelected)
@@ -153,7 +158,8 @@ ZYNStatus ZYNAdaptorPropertiesEditor::CommitObject(const ZYNBaseUnknown_var& iSe
     RunEvent(proxy, Event::CommitProxy, {object});
     const ZYNStatus status = _listener->GetCheckStatus();
     if (Failed(status)) {
-        _listener->DisplayError();
+        // The sheet has no refresh: another user's commit is told by its cause.
+        _listener->DisplayCauses();
         ZYNError::ZYNCleanLastError();
     } else {
         RunEvent(proxy, Event::CommitSuccessFul, {object});

@@ -24,7 +24,8 @@ class ZYNAdaptorPropertiesEditor : public ZYNEditor
 
     /// Finalises the proxies that were modified, and shows the errors.
     ZYNStatus CheckPropertyValues(bool& oAnswer) override;
-    /// After a refusal the proxies keep their changes, and the sheet stays open.
+    /// After a refusal the proxies keep their changes, and the sheet stays open; so they do until the store keeps the
+    /// commit. A refusal is told by its cause.
     void CommitEditedObjects(const ZYNListValZYNBaseUnknown_var& iObjects) override;
     ZYNStatus ValuePropertyOnOK(bool& oAnswer) override;
     void CloseEditor() override { ReleaseProxies(); }

@@ -1,3 +1,4 @@
+#include "core/ZYNPLMProxyListener.h"
 #include "tests/host/HostFixture.h"
 #include "tests/support/Sheet.h"
 
@@ -6,10 +7,15 @@
 #include <QLabel>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
+using testing::AllOf;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -314,6 +320,135 @@ TEST_P(SheetRoadTest, WhatAnotherUserHasReservedCannotBeChanged)
     EXPECT_THAT(TakeErrors(), IsEmpty());
     EXPECT_FALSE(IsOnScreen("PropertySheet"));
     EXPECT_EQ(World::Record("pawl").stamp, untouched);
+}
+
+/// One user with the panel and the sheet open on Pawl edits one attribute in each, and commits one, then the other.
+/// Each takes what the other stored: both are stored, and neither over the other. With another user's commit in
+/// between, whose value stays, the later one is refused as stale.
+TEST_P(SheetRoadTest, ThePanelAndTheSheetOfOneUserStoreBothEditsInEitherOrder)
+{
+    ON_THE_ROAD();
+    struct Case
+    {
+        const char* name;
+        bool sheetFirst;
+        bool otherBetween;
+    };
+    for (const auto& [name, sheetFirst, otherBetween] :
+         {Case{"panel first", false, false}, Case{"sheet first", true, false},
+          Case{"panel first, then another user", false, true}, Case{"sheet first, then another user", true, true}}) {
+        Start({"--store", Home().Path() + "/" + name + ".db", "--select", "pawl", "--open", "panel"});
+        BlockingBoxes boxes;
+        QWidget& panel = Find("ImmersivePropDialogBox");
+        Click(FindField("SwitchEditionButton", &panel));
+        Click("OpenProperty");
+        Enter(FindField("BatchSize", &panel), "7");
+        Enter(Field("Supplier"), "Harlow Forge");
+
+        const auto commitInPanel = [&] {
+            Click(FindField(kCommitAllowed, &panel));
+            std::vector<std::string> told = boxes.TakeTexts();
+            std::ranges::copy(TakeErrors(), std::back_inserter(told));
+            return told;
+        };
+        const auto commitInSheet = [&] {
+            PressInSheet("OK");
+            return TakeErrors();
+        };
+        const std::vector<std::string> first = sheetFirst ? commitInSheet() : commitInPanel();
+        if (otherBetween)
+            World::WriteAsOther("pawl", {{"Process", "forged"}});
+        if (sheetFirst) {
+            EXPECT_EQ(TextOf(FindField("BatchSize", &panel)), "7") << name;
+            EXPECT_EQ(TextOf(FindField("Supplier", &panel)), "Harlow Forge") << name;
+        } else if (!GetParam().older) { // its frames show the values as they were read, and write only their edits
+            EXPECT_EQ(TextOf(Field("BatchSize")), "7") << name;
+        }
+        const std::vector<std::string> second = sheetFirst ? commitInPanel() : commitInSheet();
+
+        EXPECT_THAT(first, Not(Contains(HasSubstr("since it was read")))) << name;
+        EXPECT_EQ(World::Stored("pawl", "Supplier"),
+                  ZYNDatum(sheetFirst || !otherBetween ? "Harlow Forge" : "In house"))
+            << name;
+        EXPECT_EQ(World::Stored("pawl", "BatchSize"), !sheetFirst || !otherBetween ? 7 : 400) << name;
+        if (otherBetween) {
+            EXPECT_THAT(second, Contains(HasSubstr("\"Pawl\" has been changed since it was read"))) << name;
+            EXPECT_EQ(World::Stored("pawl", "Process"), "forged") << name;
+        } else {
+            EXPECT_THAT(second, Not(Contains(HasSubstr("since it was read")))) << name;
+        }
+        Stop();
+    }
+}
+
+/// Pawl.1's reference and instance, with a new Name and Find number typed and not stored: whatever refuses one of them,
+/// or the store, nothing is stored, one panel says why, naming the objects as they are stored, with no advice that the
+/// sheet cannot follow, and the sheet keeps what was typed. Once a reservation or the lock is gone, OK stores both.
+TEST_P(SheetRoadTest, OneOKStoresTheReferenceAndTheInstanceTogetherOrNeitherAndTellsItOnce)
+{
+    ON_THE_ROAD();
+    enum class Obstacle { InstanceCommitted, ReferenceReserved, Lock, BothRefused };
+    struct Case
+    {
+        const char* name;
+        Obstacle obstacle;
+        const char* told;
+    };
+    for (const auto& [name, obstacle, told] :
+         {Case{"another user's commit", Obstacle::InstanceCommitted, "\"Pawl.1\" has been changed since it was read."},
+          Case{"another user's reservation", Obstacle::ReferenceReserved, "\"Pawl\" is reserved by bob."},
+          Case{"the lock of another program", Obstacle::Lock, "is in use by another program"},
+          Case{"both refused", Obstacle::BothRefused, "\"Pawl\" has been changed since it was read."}}) {
+        const ZYNUnicodeString path = Home().Path() + "/" + name + ".db";
+        Start({"--store", path, "--select", "pawl.1"});
+        Click("OpenProperty");
+        const BlockingBoxes boxes;
+        Enter(Field("Name"), "Catch22");
+        Enter(Field("FindNumber"), "30");
+        Enter(Field("InstanceName"), "Catch22.1");
+        if (obstacle == Obstacle::InstanceCommitted || obstacle == Obstacle::BothRefused)
+            World::WriteAsOther(obstacle == Obstacle::BothRefused ? "pawl" : "pawl.1", {{"Supplier", "Harlow Forge"}});
+        if (obstacle == Obstacle::ReferenceReserved)
+            World::ReserveAsOther("pawl");
+        if (obstacle == Obstacle::BothRefused)
+            World::ReserveAsOther("pawl.1");
+        {
+            std::optional<StoreWriter> writer;
+            if (obstacle == Obstacle::Lock)
+                writer.emplace(path);
+            PressInSheet("OK");
+        }
+
+        EXPECT_EQ(FindAll("ErrorRows").size(), 1u) << name;
+        const std::vector<std::string> rows = TakeErrors();
+        EXPECT_THAT(rows, Contains(HasSubstr(told))) << name;
+        EXPECT_THAT(rows, Each(AllOf(Not(HasSubstr("Catch22")), Not(HasSubstr("Refresh"))))) << name;
+        EXPECT_EQ(World::Stored("pawl", "Name"), "Pawl") << name;
+        EXPECT_EQ(World::Stored("pawl.1", "FindNumber"), 10) << name;
+        EXPECT_EQ(World::Stored("pawl.1", "InstanceName"), "Pawl.1") << name;
+        ASSERT_TRUE(IsOnScreen("PropertySheet")) << name;
+        EXPECT_EQ(TextOf(Field("Name")), "Catch22") << name;
+        EXPECT_EQ(TextOf(Field("FindNumber")), "30") << name;
+
+        if (obstacle == Obstacle::ReferenceReserved || obstacle == Obstacle::Lock) {
+            if (obstacle == Obstacle::ReferenceReserved)
+                World::ReserveAsOther("pawl", false);
+            PressInSheet("OK");
+            EXPECT_THAT(TakeErrors(), IsEmpty()) << name;
+            EXPECT_FALSE(IsOnScreen("PropertySheet")) << name;
+            EXPECT_EQ(World::Stored("pawl", "Name"), "Catch22") << name;
+            EXPECT_EQ(World::Stored("pawl.1", "FindNumber"), 30) << name;
+        }
+        if (obstacle == Obstacle::Lock) {
+            // With nothing to store, the lock stops nothing.
+            Click("OpenProperty");
+            const StoreWriter writer(path);
+            PressInSheet("OK");
+            EXPECT_THAT(TakeErrors(), IsEmpty());
+            EXPECT_FALSE(IsOnScreen("PropertySheet"));
+        }
+        Stop();
+    }
 }
 
 TEST_F(SheetInHostTest, SaysWhyThereIsNothingToShow)
